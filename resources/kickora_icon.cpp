@@ -1,0 +1,6 @@
+#include "kickora_icon.h"
+
+QIcon KickoraIcon()
+{
+    return QIcon();
+}
