@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins
-    libmpfr-dev libgmp-dev
+    libmpfr-dev libgmp-dev libgtest-dev
 )
 
 missing=()
