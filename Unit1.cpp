@@ -1,0 +1,275 @@
+#include "Unit1.h"
+
+#include <variant>
+
+#include <QApplication>
+#include <QLocale>
+#include <QStatusBar>
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "acceptance_check.h"
+#include "prediction.h"
+#include "ui/choice_list.h"
+#include "ui/digit_filter.h"
+#include "ui/message_boxes.h"
+#include "ui/screen_centre.h"
+#include "ui/star_box.h"
+#include "ui_Unit1.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+using kickora::NoChoice;
+
+// The client area below the menu bar; the status bar takes its lowest 19 rows.
+constexpr int ClientWidth = 748;
+constexpr int ClientHeight = 309;
+constexpr int StatusBarHeight = 19;
+
+constexpr int WindowFontPixels = 10;
+constexpr int LargeFontPixels = 15;  // the row labels and the compute button
+
+// The venue the other team gets when one team's venue is chosen.
+int MirroredVenue(int venue)
+{
+    switch (venue) {
+    case kickora::VenueHome: return kickora::VenueAway;
+    case kickora::VenueAway: return kickora::VenueHome;
+    case kickora::VenueNeutral: return kickora::VenueNeutral;
+    default: return NoChoice;
+    }
+}
+
+void MirrorVenue(const QComboBox& changed, QComboBox& other)
+{
+    const int venue = MirroredVenue(ChoiceIndex(changed));
+    if (venue != NoChoice) SetChoiceFromCode(other, venue);
+}
+
+// Labels keep their top-left corner and fit their width to the text.
+void SetAutoSizedText(QLabel& label, const QString& text)
+{
+    label.setText(text);
+    label.adjustSize();
+}
+
+void ShowConversionError(QWidget* parent, const kickora::TConversionError& error)
+{
+    ShowError(parent, QString::fromStdString(error.Message()));
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1), digitFilter_(new TDigitFilter(this))
+{
+    ui->setupUi(this);
+    team1_ = {ui->Edit1,
+              {ui->PaintBox1, ui->PaintBox2, ui->PaintBox3, ui->PaintBox4, ui->PaintBox5},
+              ui->ComboBox1,
+              {ui->ComboBox2, ui->ComboBox3, ui->ComboBox4, ui->ComboBox5, ui->ComboBox6},
+              ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit9};
+    team2_ = {ui->Edit5,
+              {ui->PaintBox6, ui->PaintBox7, ui->PaintBox8, ui->PaintBox9, ui->PaintBox10},
+              ui->ComboBox7,
+              {ui->ComboBox8, ui->ComboBox9, ui->ComboBox10, ui->ComboBox11, ui->ComboBox12},
+              ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit10};
+
+    // The submenus are reached through their menu bar actions.
+    ui->N1Submenu->menuAction()->setObjectName(QStringLiteral("N1"));
+    ui->N5Submenu->menuAction()->setObjectName(QStringLiteral("N5"));
+
+    for (QComboBox* list : findChildren<QComboBox*>()) {
+        // Filled with items, a list would otherwise start on the first one.
+        list->setCurrentIndex(NoChoice);
+        QPalette palette = list->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+        list->setPalette(palette);
+    }
+
+    ApplyFonts();
+    for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
+
+    ui->StatusBar1->setSizeGripEnabled(false);
+    ui->StatusBar1->setFixedHeight(StatusBarHeight);
+    setFixedSize(ClientWidth, menuBar()->sizeHint().height() + ClientHeight);
+    CentreOnScreen(*this);
+
+    ConnectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1() { delete ui; }
+
+void TForm1::FormCreate()
+{
+    // Message boxes take their caption from the application's name.
+    QApplication::setApplicationName(QStringLiteral("Kickora"));
+    ui->Label19->clear();
+    ui->Label20->clear();
+}
+
+void TForm1::ApplyFonts()
+{
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setStyleHint(QFont::SansSerif);
+    windowFont.setPixelSize(WindowFontPixels);
+    setFont(windowFont);
+    // The menu is drawn in the desktop's menu font, not the window's.
+    menuBar()->setFont(QApplication::font(menuBar()));
+
+    QFont largeFont = windowFont;
+    largeFont.setPixelSize(LargeFontPixels);
+    for (QGroupBox* panel : {ui->GroupBox1, ui->GroupBox2})
+        for (QLabel* label : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) label->setFont(largeFont);
+    ui->Button1->setFont(largeFont);
+}
+
+void TForm1::ConnectHandlers()
+{
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->N2, &QAction::triggered, this, &TForm1::N2Click);
+    connect(ui->N4, &QAction::triggered, this, &TForm1::N4Click);
+    connect(ui->N6, &QAction::triggered, this, &TForm1::N6Click);
+    connect(ui->N8, &QAction::triggered, this, &TForm1::N8Click);
+
+    const std::array<void (TForm1::*)(), 10> starClicks{
+        &TForm1::PaintBox1Click, &TForm1::PaintBox2Click, &TForm1::PaintBox3Click, &TForm1::PaintBox4Click,
+        &TForm1::PaintBox5Click, &TForm1::PaintBox6Click, &TForm1::PaintBox7Click, &TForm1::PaintBox8Click,
+        &TForm1::PaintBox9Click, &TForm1::PaintBox10Click};
+    for (int i = 0; i < 5; ++i) {
+        connect(team1_.Stars[i], &TStarBox::Click, this, starClicks[i]);
+        connect(team2_.Stars[i], &TStarBox::Click, this, starClicks[i + 5]);
+    }
+
+    // Typing changes the text without committing a choice, and choosing the
+    // item already shown changes no text: either is the user's choice.
+    // Choices set from code emit neither signal (SetChoiceFromCode).
+    for (auto [list, handler] : {std::pair{ui->ComboBox1, &TForm1::ComboBox1Change},
+                                 std::pair{ui->ComboBox7, &TForm1::ComboBox7Change}}) {
+        connect(list, &QComboBox::editTextChanged, this, handler);
+        connect(list, &QComboBox::activated, this, handler);
+    }
+    connect(ui->Edit3, &QLineEdit::textChanged, this, &TForm1::Edit3Change);
+
+    for (const TTeamControls* team : {&team1_, &team2_})
+        for (QLineEdit* field : {team->Place, team->TableSize, team->Absent, team->RestDays})
+            field->installEventFilter(digitFilter_);
+}
+
+kickora::TTeamEntry TForm1::ReadTeam(const TTeamControls& team, int stars) const
+{
+    kickora::TTeamEntry entry;
+    entry.Name = team.Name->text().toStdString();
+    entry.Stars = stars;
+    entry.Venue = ChoiceIndex(*team.Venue);
+    for (std::size_t i = 0; i < team.Results.size(); ++i) entry.Results[i] = ChoiceIndex(*team.Results[i]);
+    entry.PlaceText = team.Place->text().toStdString();
+    entry.TableSizeText = team.TableSize->text().toStdString();
+    entry.AbsentText = team.Absent->text().toStdString();
+    entry.RestDaysText = team.RestDays->text().toStdString();
+    return entry;
+}
+
+void TForm1::Button1Click()
+{
+    const kickora::TMatchEntry entry{ReadTeam(team1_, StarRating1), ReadTeam(team2_, StarRating2)};
+    const kickora::TCheckResult check = kickora::CheckEntry(entry);
+    if (std::holds_alternative<kickora::TRejected>(check)) {
+        ShowMessage(this, QStringLiteral("Внимание! Не все данные введены корректно."));
+        return;
+    }
+    if (const auto* error = std::get_if<kickora::TConversionError>(&check)) {
+        ShowConversionError(this, *error);
+        return;
+    }
+
+    const kickora::TPredictionResult result = kickora::ComputePrediction(
+        std::get<kickora::TAcceptedEntry>(check), QLocale::system().decimalPoint().toStdString());
+    if (const auto* error = std::get_if<kickora::TConversionError>(&result)) {
+        ShowConversionError(this, *error);
+        return;
+    }
+    const auto& prediction = std::get<kickora::TPrediction>(result);
+    SetAutoSizedText(*ui->Label19, QString::fromStdString(prediction.ResultText1));
+    SetAutoSizedText(*ui->Label20, QString::fromStdString(prediction.ResultText2));
+    ui->GroupBox1->setTitle(QString::fromStdString(prediction.PanelCaption1));
+    ui->GroupBox2->setTitle(QString::fromStdString(prediction.PanelCaption2));
+}
+
+void TForm1::N2Click()
+{
+    // Emptying Edit3 empties Edit7 too, before Edit7's own turn.
+    ui->Edit1->setText(QStringLiteral("Команда 1"));
+    for (QLineEdit* field : {ui->Edit2, ui->Edit3, ui->Edit4}) field->clear();
+    ui->Edit5->setText(QStringLiteral("Команда 2"));
+    for (QLineEdit* field : {ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9, ui->Edit10}) field->clear();
+
+    DrawAllStarsLit();
+
+    for (const TTeamControls* team : {&team1_, &team2_}) {
+        SetChoiceFromCode(*team->Venue, NoChoice);
+        for (QComboBox* list : team->Results) SetChoiceFromCode(*list, NoChoice);
+    }
+}
+
+void TForm1::N4Click() { close(); }
+
+void TForm1::N6Click()
+{
+    if (Form2) Form2->exec();
+}
+
+void TForm1::N8Click()
+{
+    if (Form3) Form3->exec();
+}
+
+void TForm1::StarClick(const TTeamControls& team, unsigned char& rating, int star)
+{
+    StarsClicked = true;
+    ShowStarRating(team, star);
+    rating = static_cast<unsigned char>(star);
+}
+
+void TForm1::PaintBox1Click() { StarClick(team1_, StarRating1, 1); }
+void TForm1::PaintBox2Click() { StarClick(team1_, StarRating1, 2); }
+void TForm1::PaintBox3Click() { StarClick(team1_, StarRating1, 3); }
+void TForm1::PaintBox4Click() { StarClick(team1_, StarRating1, 4); }
+void TForm1::PaintBox5Click() { StarClick(team1_, StarRating1, 5); }
+void TForm1::PaintBox6Click() { StarClick(team2_, StarRating2, 1); }
+void TForm1::PaintBox7Click() { StarClick(team2_, StarRating2, 2); }
+void TForm1::PaintBox8Click() { StarClick(team2_, StarRating2, 3); }
+void TForm1::PaintBox9Click() { StarClick(team2_, StarRating2, 4); }
+void TForm1::PaintBox10Click() { StarClick(team2_, StarRating2, 5); }
+
+void TForm1::ShowStarRating(const TTeamControls& team, int rating)
+{
+    for (int i = 0; i < 5; ++i) team.Stars[i]->Draw(i < rating ? TStarKind::Lit : TStarKind::Unlit);
+}
+
+void TForm1::DrawAllStarsLit()
+{
+    ShowStarRating(team1_, 5);
+    ShowStarRating(team2_, 5);
+}
+
+void TForm1::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    FormPaint();
+}
+
+void TForm1::FormPaint()
+{
+    // Both rows show five lit stars until the first click. After it, each box
+    // keeps the star last drawn into it, and the window leaves them alone.
+    if (!StarsClicked) DrawAllStarsLit();
+}
+
+void TForm1::ComboBox1Change() { MirrorVenue(*ui->ComboBox1, *ui->ComboBox7); }
+
+void TForm1::ComboBox7Change() { MirrorVenue(*ui->ComboBox7, *ui->ComboBox1); }
+
+void TForm1::Edit3Change() { ui->Edit7->setText(ui->Edit3->text()); }

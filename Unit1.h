@@ -1,0 +1,96 @@
+#pragma once
+
+// The main window: two team panels, the compute button, the result area and
+// the menu.
+//
+// A compute request flows like this: Button1Click reads the controls of both
+// panels and the two star ratings into a kickora::TMatchEntry, hands it to
+// kickora::CheckEntry, and shows the warning or the conversion error when the
+// entry does not pass. An accepted entry goes to kickora::ComputePrediction,
+// whose texts land in the result labels and the panel captions. Nothing else
+// is kept: the controls themselves hold every input.
+//
+// The star ratings are the only inputs that live outside the controls. A click
+// on a star box sets its team's rating and redraws the row; the reset command
+// lights every star again but keeps the ratings.
+
+#include <array>
+
+#include <QMainWindow>
+
+#include "match_entry.h"
+
+class QComboBox;
+class QLineEdit;
+class TDigitFilter;
+class TStarBox;
+namespace Ui { class TForm1; }
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    int starRating1() const { return StarRating1; }
+    int starRating2() const { return StarRating2; }
+
+public slots:
+    void Button1Click();  // compute
+    void N2Click();       // reset
+    void N4Click();       // exit
+    void N6Click();       // help dialog
+    void N8Click();       // about dialog
+
+    void PaintBox1Click();
+    void PaintBox2Click();
+    void PaintBox3Click();
+    void PaintBox4Click();
+    void PaintBox5Click();
+    void PaintBox6Click();
+    void PaintBox7Click();
+    void PaintBox8Click();
+    void PaintBox9Click();
+    void PaintBox10Click();
+
+    void ComboBox1Change();  // venue mirror, team 1 to team 2
+    void ComboBox7Change();  // venue mirror, team 2 to team 1
+    void Edit3Change();      // table-size mirror
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The controls of one team panel, in the order of the match entry.
+    struct TTeamControls {
+        QLineEdit* Name;
+        std::array<TStarBox*, 5> Stars;
+        QComboBox* Venue;
+        std::array<QComboBox*, 5> Results;
+        QLineEdit* Place;
+        QLineEdit* TableSize;
+        QLineEdit* Absent;
+        QLineEdit* RestDays;
+    };
+
+    void FormCreate();
+    void FormPaint();
+    void ApplyFonts();
+    void ConnectHandlers();
+
+    kickora::TTeamEntry ReadTeam(const TTeamControls& team, int stars) const;
+    void StarClick(const TTeamControls& team, unsigned char& rating, int star);
+    void ShowStarRating(const TTeamControls& team, int rating);
+    void DrawAllStarsLit();
+
+    Ui::TForm1* ui;
+    TTeamControls team1_;
+    TTeamControls team2_;
+    TDigitFilter* digitFilter_;
+
+    unsigned char StarRating1 = 0;  // 1..5; 0 until a star of team 1 is clicked
+    unsigned char StarRating2 = 0;
+    bool StarsClicked = false;      // some star has been clicked since start-up
+};
+
+extern TForm1* Form1;
