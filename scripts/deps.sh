@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, through apt-get, whatever the build and the tests need and the
-# machine lacks. Packages already present are left alone.
+# machine lacks. Packages already present are left alone. Further package
+# names on the command line are installed too (for the benchmarks).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins
     libmpfr-dev libgmp-dev libgtest-dev
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
