@@ -1,9 +1,34 @@
 #include "Unit2.h"
 
+#include "dialog_frame.h"
 #include "ui_Unit2.h"
 
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(new Ui::TForm2) { ui->setupUi(this); }
+namespace {
 
-TForm2::~TForm2() { delete ui; }
+// The help text is shown exactly as the program has always shown it, long
+// run of blanks and spelling included ("проноз", "Выввести").
+QString HelpText()
+{
+    return QStringLiteral("Kickora (Kickorama, футбольный проноз) - программа для вычисления "
+                          "наиболее вероятного победителя футбольного матча на основе статистики "
+                          "выступлений, уровня, места в турнирной таблице, разницы дней с последней "
+                          "игрой и количеством отсутствующих игроков сравниваемых команд.")
+        + QString(36, QLatin1Char(' '))
+        + QStringLiteral("После запуска программы введите все требуемые данные и нажмите кнопку ")
+        + QStringLiteral("\"Выввести результат\"")
+        + QStringLiteral(". Вероятность победы каждой команды выведутся в процентном соотношении.");
+}
+
+}  // namespace
+
+TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm2>())
+{
+    ui->setupUi(this);
+    SetUpDialogFrame(*this);
+
+    ui->Label1->setText(HelpText());
+}
+
+TForm2::~TForm2() = default;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 namespace Ui { class TForm2; }
 
-// The help dialog.
+// The help dialog: one paragraph on what the program does and how to use it.
+// It lives as long as the program, hidden between showings.
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
@@ -12,7 +14,7 @@ public:
     ~TForm2() override;
 
 private:
-    Ui::TForm2* ui;
+    std::unique_ptr<Ui::TForm2> ui;
 };
 
 extern TForm2* Form2;

@@ -1,9 +1,55 @@
 #include "Unit3.h"
 
+#include "dialog_frame.h"
+#include "kickora_icon.h"
+#include "program_info.h"
 #include "ui_Unit3.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QUrl>
 
 TForm3* Form3 = nullptr;
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(new Ui::TForm3) { ui->setupUi(this); }
+TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>())
+{
+    ui->setupUi(this);
+    SetUpDialogFrame(*this);
 
-TForm3::~TForm3() { delete ui; }
+    ui->Image1->setPixmap(KickoraIcon().pixmap(32));
+    ui->Label2->setText(QStringLiteral("Версия  ") + QLatin1String(KickoraVersion));
+    ui->Label6->setText(QLatin1String(FeedbackPageAddress));
+    for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label6})
+        label->adjustSize();
+
+    ui->Label6->installEventFilter(this);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+}
+
+TForm3::~TForm3() = default;
+
+// A label has no click of its own: a left-button release over the link counts
+// as one, as it would for a button.
+bool TForm3::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->Label6 && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && ui->Label6->rect().contains(mouse->position().toPoint()))
+            Label6Click();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// Hidden, not destroyed: the modal showing returns and the next one shows
+// the same dialog again.
+void TForm3::Button1Click()
+{
+    close();
+}
+
+// Whether a browser takes the address is not examined: when none does, the
+// user simply sees nothing happen.
+void TForm3::Label6Click()
+{
+    QDesktopServices::openUrl(QUrl(QLatin1String(FeedbackPageAddress)));
+}

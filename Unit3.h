@@ -1,18 +1,27 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 namespace Ui { class TForm3; }
 
-// The about dialog.
+// The about dialog: the program's icon, name and version, its credits, and a
+// link that opens the feedback page in the desktop's browser. It lives as
+// long as the program, hidden between showings.
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    Ui::TForm3* ui;
+    void Button1Click();
+    void Label6Click();
+
+    std::unique_ptr<Ui::TForm3> ui;
 };
 
 extern TForm3* Form3;

@@ -2,5 +2,8 @@
 
 QIcon KickoraIcon()
 {
-    return QIcon();
+    QIcon icon;
+    for (int size : {128, 96, 72, 64, 48, 32})
+        icon.addFile(QStringLiteral(":/icons/kickora-%1.png").arg(size), QSize(size, size));
+    return icon;
 }

@@ -2,6 +2,6 @@
 
 #include <QIcon>
 
-// The program's icon, a football on a patch of grass, with every size that
-// was rendered from resources/icon/kickora.svg.
+// The program's icon, a football on a patch of grass, in every size rendered
+// from resources/icon/kickora.svg (128, 96, 72, 64, 48 and 32 pixels).
 QIcon KickoraIcon();

@@ -1,0 +1,84 @@
+// The main menu's help items open the dialogs that start-up created, modally
+// over the main window, and the same dialog each time.
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "modal_dialog.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+
+class DialogMenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void menuItemOpensItsDialog_data();
+    void menuItemOpensItsDialog();
+
+private:
+    TForm1* window_ = nullptr;
+};
+
+void DialogMenuTest::initTestCase()
+{
+    // As at start-up: the main window first, then the two dialogs, hidden.
+    Form1 = window_ = new TForm1;
+    Form2 = new TForm2;
+    Form3 = new TForm3;
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+}
+
+void DialogMenuTest::cleanupTestCase()
+{
+    delete Form3;
+    delete Form2;
+    delete window_;
+    Form1 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+}
+
+void DialogMenuTest::menuItemOpensItsDialog_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("textLabel");
+    QTest::newRow("N6 help") << "N6" << "Form2" << "Label1";
+    QTest::newRow("N8 about") << "N8" << "Form3" << "Label5";
+}
+
+void DialogMenuTest::menuItemOpensItsDialog()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, dialog);
+    QFETCH(QString, textLabel);
+    auto* action = window_->findChild<QAction*>(item);
+    QVERIFY(action);
+
+    QStringList shownTexts;
+    for (int showing = 0; showing < 2; ++showing) {
+        QWidget* modal = nullptr;
+        WhenModalShown([&](QWidget* w) {
+            modal = w;
+            const auto* label = w->findChild<QLabel*>(textLabel);
+            shownTexts.append(label ? label->text() : QString());
+        });
+        action->trigger();
+        QVERIFY(modal);
+        QCOMPARE(modal->objectName(), dialog);
+        QCOMPARE(modal->windowTitle(), QStringLiteral("Справка"));
+        QVERIFY(modal == static_cast<QWidget*>(Form2) || modal == static_cast<QWidget*>(Form3));
+        QVERIFY(modal->isHidden());
+    }
+    QCOMPARE(shownTexts.size(), 2);
+    QVERIFY(!shownTexts.first().isEmpty());
+    QCOMPARE(shownTexts.last(), shownTexts.first());
+    QVERIFY(window_->isVisible());
+}
+
+QTEST_MAIN(DialogMenuTest)
+#include "tst_dialog_menu.moc"

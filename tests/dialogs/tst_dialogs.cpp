@@ -1,0 +1,239 @@
+// The help and about dialogs on their own: frame, texts, modal showing, the
+// Ok button and the feedback link.
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "modal_dialog.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QDialog> MakeDialog(const QString& name)
+{
+    if (name == QLatin1String("Form2"))
+        return std::make_unique<TForm2>();
+    return std::make_unique<TForm3>();
+}
+
+QString LabelText(const QDialog& dialog, const char* name)
+{
+    const auto* label = dialog.findChild<QLabel*>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+}  // namespace
+
+// Stands in for the desktop's URL handler so that no browser starts.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void frame_data();
+    void frame();
+    void showsModallyTheSameEachTime_data();
+    void showsModallyTheSameEachTime();
+    void helpText();
+    void aboutTexts();
+    void aboutImageIsTheUnstretchedIcon();
+    void okButtonClosesAboutDialog();
+    void feedbackLinkLooksLikeALink();
+    void feedbackLinkClickOpensFeedbackPage();
+    void feedbackLinkIgnoresClicksThatEndElsewhere();
+};
+
+void DialogsTest::frame_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("clientSize");
+    QTest::newRow("help") << "Form2" << QSize(279, 159);
+    QTest::newRow("about") << "Form3" << QSize(205, 202);
+}
+
+void DialogsTest::frame()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, clientSize);
+    const auto dialog = MakeDialog(name);
+    QCOMPARE(dialog->objectName(), name);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Справка"));
+
+    // Fixed size: nothing can resize the client area.
+    QCOMPARE(dialog->minimumSize(), clientSize);
+    QCOMPARE(dialog->maximumSize(), clientSize);
+    QVERIFY(!dialog->isSizeGripEnabled());
+
+    // Only the close box in the title bar.
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+
+    QCOMPARE(dialog->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(dialog->font().pixelSize(), 11);
+
+    // Centred on the desktop when shown.
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QPoint offCentre = dialog->geometry().center() - dialog->screen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("off by %1,%2").arg(offCentre.x()).arg(offCentre.y())));
+}
+
+void DialogsTest::showsModallyTheSameEachTime_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("textLabel");
+    QTest::newRow("help") << "Form2" << "Label1";
+    QTest::newRow("about") << "Form3" << "Label5";
+}
+
+void DialogsTest::showsModallyTheSameEachTime()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, textLabel);
+    const auto dialog = MakeDialog(name);
+    QPointer<QDialog> alive = dialog.get();
+    const QString text = LabelText(*dialog, qPrintable(textLabel));
+
+    for (int showing = 0; showing < 2; ++showing) {
+        QWidget* modal = nullptr;
+        QString shownText;
+        WhenModalShown([&](QWidget* w) {
+            modal = w;
+            shownText = LabelText(*dialog, qPrintable(textLabel));
+        });
+        dialog->exec();
+        QCOMPARE(modal, dialog.get());
+        QCOMPARE(shownText, text);
+        QVERIFY(dialog->isHidden());
+        QVERIFY(alive);  // hidden, not destroyed
+    }
+}
+
+void DialogsTest::helpText()
+{
+    TForm2 dialog;
+    const QString expected =
+        QStringLiteral("Kickora (Kickorama, футбольный проноз) - программа для вычисления наиболее вероятного "
+                       "победителя футбольного матча на основе статистики выступлений, уровня, места в турнирной "
+                       "таблице, разницы дней с последней игрой и количеством отсутствующих игроков сравниваемых "
+                       "команд.")
+        + QStringLiteral("                                    ")  // 36 blanks
+        + QStringLiteral("После запуска программы введите все требуемые данные и нажмите кнопку \"Выввести результат\". "
+                         "Вероятность победы каждой команды выведутся в процентном соотношении.");
+    QCOMPARE(LabelText(dialog, "Label1"), expected);
+
+    const auto* label = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
+    QVERIFY(label->wordWrap());
+    QCOMPARE(label->geometry(), QRect(8, 8, 257, 143));
+    QVERIFY(dialog.findChildren<QPushButton*>().isEmpty());
+}
+
+void DialogsTest::aboutTexts()
+{
+    TForm3 dialog;
+    QCOMPARE(LabelText(dialog, "Label1"), QStringLiteral("Kickora"));
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->font().bold());
+    QCOMPARE(LabelText(dialog, "Label2"), QStringLiteral("Версия  1.0.0"));
+    QVERIFY(LabelText(dialog, "Label3").contains(QLatin1String("Kickora")));
+    QVERIFY(LabelText(dialog, "Label4").contains(QLatin1String("Kickora")));
+    QCOMPARE(LabelText(dialog, "Label5"),
+             QStringLiteral("Ваши комментарии относительно работы программы, а так же советы, благодарности, "
+                            "жалобы и прочую критику оставляйте на сайте:"));
+    QCOMPARE(LabelText(dialog, "Label6"), QStringLiteral("https://kickora.org/feedback"));
+
+    // Auto-sized labels show their whole text, from their fixed top-left corners.
+    const QList<std::pair<const char*, QPoint>> autoSized = {
+        {"Label1", {59, 8}}, {"Label2", {59, 25}}, {"Label3", {59, 41}}, {"Label4", {58, 57}}, {"Label6", {8, 146}}};
+    for (const auto& [name, topLeft] : autoSized) {
+        const auto* label = dialog.findChild<QLabel*>(QLatin1String(name));
+        QCOMPARE(label->pos(), topLeft);
+        QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), name);
+    }
+
+    const auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("Button1"));
+    QCOMPARE(ok->text(), QStringLiteral("Ok"));
+    QCOMPARE(ok->geometry(), QRect(56, 168, 81, 25));
+}
+
+void DialogsTest::aboutImageIsTheUnstretchedIcon()
+{
+    TForm3 dialog;
+    const auto* image = dialog.findChild<QLabel*>(QStringLiteral("Image1"));
+    QCOMPARE(image->geometry(), QRect(8, 24, 33, 33));
+    QVERIFY(!image->hasScaledContents());
+    const QPixmap pixmap = image->pixmap();
+    QCOMPARE(pixmap.deviceIndependentSize().toSize(), QSize(32, 32));
+    QVERIFY(pixmap.hasAlphaChannel());
+}
+
+void DialogsTest::okButtonClosesAboutDialog()
+{
+    TForm3 dialog;
+    for (int showing = 0; showing < 2; ++showing) {
+        QWidget* focused = nullptr;
+        WhenModalShown([&](QWidget*) {
+            focused = dialog.focusWidget();
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+        });
+        dialog.exec();
+        QCOMPARE(focused, dialog.findChild<QPushButton*>(QStringLiteral("Button1")));
+        QVERIFY(dialog.isHidden());
+    }
+}
+
+void DialogsTest::feedbackLinkLooksLikeALink()
+{
+    TForm3 dialog;
+    const auto* link = dialog.findChild<QLabel*>(QStringLiteral("Label6"));
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void DialogsTest::feedbackLinkClickOpensFeedbackPage()
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    TForm3 dialog;
+    dialog.show();
+    QTest::mouseClick(dialog.findChild<QLabel*>(QStringLiteral("Label6")), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+    QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QStringLiteral("https://kickora.org/feedback"))});
+    QVERIFY(dialog.isVisible());  // the link leaves the dialog open
+}
+
+void DialogsTest::feedbackLinkIgnoresClicksThatEndElsewhere()
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    TForm3 dialog;
+    dialog.show();
+    auto* link = dialog.findChild<QLabel*>(QStringLiteral("Label6"));
+    QTest::mouseClick(link, Qt::RightButton);
+    QTest::mousePress(link, Qt::LeftButton);
+    QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(link->width() + 5, link->height() + 5));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+    QVERIFY(recorder.opened.isEmpty());
+}
+
+QTEST_MAIN(DialogsTest)
+#include "tst_dialogs.moc"

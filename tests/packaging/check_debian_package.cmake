@@ -1,0 +1,56 @@
+# Makes the Debian package from the finished build, then checks the files it
+# installs and the packages it depends on.
+#   cmake -DCPACK_COMMAND=... -DCPACK_CONFIG=.../CPackConfig.cmake -DWORK_DIR=... -P check_debian_package.cmake
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+execute_process(
+    COMMAND "${CPACK_COMMAND}" --config "${CPACK_CONFIG}" -G DEB -B "${WORK_DIR}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cpack failed:\n${output}")
+endif()
+
+file(GLOB packages "${WORK_DIR}/*.deb")
+list(LENGTH packages count)
+if(NOT count EQUAL 1)
+    message(FATAL_ERROR "Expected one .deb in ${WORK_DIR}, found: ${packages}")
+endif()
+
+execute_process(COMMAND dpkg-deb --contents "${packages}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE contents ERROR_VARIABLE contents)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "dpkg-deb --contents failed:\n${contents}")
+endif()
+message("${contents}")
+
+set(expected_files
+    ./usr/bin/kickora
+    ./usr/share/applications/org.kickora.Kickora.desktop
+    ./usr/share/metainfo/org.kickora.Kickora.metainfo.xml
+    ./usr/share/icons/hicolor/scalable/apps/org.kickora.Kickora.svg)
+foreach(size 128 96 72 64 48 32)
+    list(APPEND expected_files ./usr/share/icons/hicolor/${size}x${size}/apps/org.kickora.Kickora.png)
+endforeach()
+
+set(missing "")
+foreach(path IN LISTS expected_files)
+    string(FIND "${contents}" " ${path}\n" at)
+    if(at EQUAL -1)
+        list(APPEND missing "${path}")
+    endif()
+endforeach()
+if(missing)
+    list(JOIN missing "\n  " missing)
+    message(FATAL_ERROR "The package lacks:\n  ${missing}")
+endif()
+
+execute_process(COMMAND dpkg-deb --field "${packages}" Depends
+    OUTPUT_VARIABLE depends OUTPUT_STRIP_TRAILING_WHITESPACE)
+message("Depends: ${depends}")
+# The widgets library comes from the program's links; the platform plugins
+# are loaded at run time and must be declared by hand.
+foreach(dependency libqt6widgets6 libqt6gui6 qt6-qpa-plugins)
+    if(NOT depends MATCHES "(^|, )${dependency}( |,|$)")
+        message(FATAL_ERROR "The package does not depend on ${dependency}")
+    endif()
+endforeach()
