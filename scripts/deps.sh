@@ -8,6 +8,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins
     libmpfr-dev libgmp-dev libgtest-dev
+    desktop-file-utils appstream dpkg-dev file
 )
 packages+=("$@")
 
