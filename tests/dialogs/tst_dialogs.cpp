@@ -16,11 +16,11 @@
 
 namespace {
 
-std::unique_ptr<QDialog> MakeDialog(const QString& name)
+std::unique_ptr<QDialog> MakeDialog(const QString& name, QWidget* parent = nullptr)
 {
     if (name == QLatin1String("Form2"))
-        return std::make_unique<TForm2>();
-    return std::make_unique<TForm3>();
+        return std::make_unique<TForm2>(parent);
+    return std::make_unique<TForm3>(parent);
 }
 
 QString LabelText(const QDialog& dialog, const char* name)
@@ -68,7 +68,11 @@ void DialogsTest::frame()
 {
     QFETCH(QString, name);
     QFETCH(QSize, clientSize);
-    const auto dialog = MakeDialog(name);
+    // The program gives the dialogs the main window as their parent.
+    QWidget mainWindow;
+    mainWindow.setGeometry(10, 10, 120, 80);
+    mainWindow.show();
+    const auto dialog = MakeDialog(name, &mainWindow);
     QCOMPARE(dialog->objectName(), name);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Справка"));
 
@@ -88,12 +92,17 @@ void DialogsTest::frame()
     QCOMPARE(dialog->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(dialog->font().pixelSize(), 11);
 
-    // Centred on the desktop when shown.
-    dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    const QPoint offCentre = dialog->geometry().center() - dialog->screen()->availableGeometry().center();
-    QVERIFY2(offCentre.manhattanLength() <= 2,
-             qPrintable(QStringLiteral("off by %1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    // Centred on the desktop, not on the main window, at every showing.
+    for (int showing = 0; showing < 2; ++showing) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QCOMPARE(dialog->size(), clientSize);
+        const QPoint offCentre = dialog->geometry().center() - dialog->screen()->availableGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("off by %1,%2").arg(offCentre.x()).arg(offCentre.y())));
+        dialog->hide();
+        dialog->move(0, 0);
+    }
 }
 
 void DialogsTest::showsModallyTheSameEachTime_data()

@@ -1,0 +1,40 @@
+#include "dialog_frame.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QFont>
+#include <QScreen>
+
+namespace {
+
+// A dialog with a parent would centre itself on that parent; these centre on
+// the desktop instead, on every showing.
+class ScreenCentring : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* window = static_cast<QWidget*>(watched);
+            const QRect available = window->screen()->availableGeometry();
+            QRect frame = window->frameGeometry();
+            frame.moveCenter(available.center());
+            window->move(frame.topLeft());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void SetUpDialogFrame(QDialog& dialog)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    dialog.setFont(font);
+    dialog.installEventFilter(new ScreenCentring(&dialog));
+}
