@@ -29,6 +29,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     SetUpDialogFrame(*this);
 
     ui->Label1->setText(HelpText());
+    FitWrappedLabels(*this);
 }
 
 TForm2::~TForm2() = default;

@@ -21,6 +21,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     ui->Label6->setText(QLatin1String(FeedbackPageAddress));
     for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label6})
         label->adjustSize();
+    FitWrappedLabels(*this);
 
     ui->Label6->installEventFilter(this);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFont>
+#include <QLabel>
 #include <QScreen>
 
 namespace {
@@ -37,4 +38,22 @@ void SetUpDialogFrame(QDialog& dialog)
     font.setPixelSize(11);
     dialog.setFont(font);
     dialog.installEventFilter(new ScreenCentring(&dialog));
+}
+
+void FitWrappedLabels(QDialog& dialog)
+{
+    const auto controls = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (auto* label : dialog.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!label->wordWrap())
+            continue;
+        const int lacking = label->heightForWidth(label->width()) - label->height();
+        if (lacking <= 0)
+            continue;
+        for (QWidget* control : controls) {
+            if (control->y() > label->geometry().bottom())
+                control->move(control->x(), control->y() + lacking);
+        }
+        label->resize(label->width(), label->height() + lacking);
+        dialog.setFixedSize(dialog.width(), dialog.height() + lacking);
+    }
 }

@@ -45,6 +45,8 @@ class DialogsTest : public QObject {
 private slots:
     void frame_data();
     void frame();
+    void wholeTextShows_data();
+    void wholeTextShows();
     void showsModallyTheSameEachTime_data();
     void showsModallyTheSameEachTime();
     void helpText();
@@ -76,10 +78,12 @@ void DialogsTest::frame()
     QCOMPARE(dialog->objectName(), name);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Справка"));
 
-    // Fixed size: nothing can resize the client area.
-    QCOMPARE(dialog->minimumSize(), clientSize);
-    QCOMPARE(dialog->maximumSize(), clientSize);
+    // Fixed size: nothing can resize the client area. It is taller than
+    // designed only where a wider font than "MS Sans Serif" needs more lines.
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
     QVERIFY(!dialog->isSizeGripEnabled());
+    QCOMPARE(dialog->minimumWidth(), clientSize.width());
+    QVERIFY(dialog->minimumHeight() >= clientSize.height());
 
     // Only the close box in the title bar.
     const Qt::WindowFlags flags = dialog->windowFlags();
@@ -96,12 +100,44 @@ void DialogsTest::frame()
     for (int showing = 0; showing < 2; ++showing) {
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-        QCOMPARE(dialog->size(), clientSize);
+        QCOMPARE(dialog->size(), dialog->minimumSize());
         const QPoint offCentre = dialog->geometry().center() - dialog->screen()->availableGeometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 2,
                  qPrintable(QStringLiteral("off by %1,%2").arg(offCentre.x()).arg(offCentre.y())));
         dialog->hide();
         dialog->move(0, 0);
+    }
+}
+
+void DialogsTest::wholeTextShows_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("help") << "Form2";
+    QTest::newRow("about") << "Form3";
+}
+
+// Whatever font the desktop puts in place of "MS Sans Serif".
+void DialogsTest::wholeTextShows()
+{
+    QFETCH(QString, name);
+    const auto dialog = MakeDialog(name);
+    const QRect client = dialog->rect();
+    for (const QWidget* control : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->wordWrap())
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->objectName()));
+        else if (!label->text().isEmpty())
+            QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                     qPrintable(label->objectName()));
+    }
+    // Nothing overlaps: the text stays readable.
+    const auto controls = dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                     qPrintable(controls[i]->objectName() + QLatin1Char('/') + controls[j]->objectName()));
+        }
     }
 }
 
@@ -151,7 +187,8 @@ void DialogsTest::helpText()
 
     const auto* label = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
     QVERIFY(label->wordWrap());
-    QCOMPARE(label->geometry(), QRect(8, 8, 257, 143));
+    QCOMPARE(label->pos(), QPoint(8, 8));
+    QCOMPARE(label->width(), 257);
     QVERIFY(dialog.findChildren<QPushButton*>().isEmpty());
 }
 
@@ -168,18 +205,15 @@ void DialogsTest::aboutTexts()
                             "жалобы и прочую критику оставляйте на сайте:"));
     QCOMPARE(LabelText(dialog, "Label6"), QStringLiteral("https://kickora.org/feedback"));
 
-    // Auto-sized labels show their whole text, from their fixed top-left corners.
-    const QList<std::pair<const char*, QPoint>> autoSized = {
-        {"Label1", {59, 8}}, {"Label2", {59, 25}}, {"Label3", {59, 41}}, {"Label4", {58, 57}}, {"Label6", {8, 146}}};
-    for (const auto& [name, topLeft] : autoSized) {
-        const auto* label = dialog.findChild<QLabel*>(QLatin1String(name));
-        QCOMPARE(label->pos(), topLeft);
-        QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), name);
-    }
+    // The labels above the wrapped text keep their places whatever the font.
+    const QList<std::pair<const char*, QPoint>> places = {
+        {"Label1", {59, 8}}, {"Label2", {59, 25}}, {"Label3", {59, 41}}, {"Label4", {58, 57}}, {"Label5", {8, 80}}};
+    for (const auto& [name, topLeft] : places)
+        QCOMPARE(dialog.findChild<QLabel*>(QLatin1String(name))->pos(), topLeft);
 
     const auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("Button1"));
     QCOMPARE(ok->text(), QStringLiteral("Ok"));
-    QCOMPARE(ok->geometry(), QRect(56, 168, 81, 25));
+    QCOMPARE(ok->size(), QSize(81, 25));
 }
 
 void DialogsTest::aboutImageIsTheUnstretchedIcon()
