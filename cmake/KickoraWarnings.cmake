@@ -1,8 +1,18 @@
-# Warnings for the project's own targets (never for third-party code).
+# Warnings for the project's own targets (never for third-party code: Qt's and
+# GoogleTest's headers come in as system headers and stay quiet).
+option(KICKORA_WERROR "Treat warnings in the project's own code as errors" OFF)
+
 function(kickora_set_warnings target)
     if(MSVC)
-        target_compile_options(${target} PRIVATE /W4)
+        target_compile_options(${target} PRIVATE /W4 $<$<BOOL:${KICKORA_WERROR}>:/WX>)
     else()
-        target_compile_options(${target} PRIVATE -Wall -Wextra)
+        # -Wsign-conversion is left out: Qt's int sizes and indices meet the
+        # standard library's size_t at every container boundary, and the casts
+        # it would demand there say nothing a reader needs.
+        target_compile_options(${target} PRIVATE
+            -Wall -Wextra -Wpedantic -Wconversion -Wshadow -Wnon-virtual-dtor
+            -Wold-style-cast -Woverloaded-virtual -Wcast-qual -Wnull-dereference
+            -Wimplicit-fallthrough
+            $<$<BOOL:${KICKORA_WERROR}>:-Werror>)
     endif()
 endfunction()
