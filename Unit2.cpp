@@ -1,7 +1,10 @@
+// The generated form comes before the global Form2 is declared: its setupUi()
+// names its parameter after the dialog, which would shadow that global.
+#include "ui_Unit2.h"
+
 #include "Unit2.h"
 
 #include "dialog_frame.h"
-#include "ui_Unit2.h"
 
 TForm2* Form2 = nullptr;
 

@@ -1,9 +1,12 @@
+// The generated form comes before the global Form3 is declared: its setupUi()
+// names its parameter after the dialog, which would shadow that global.
+#include "ui_Unit3.h"
+
 #include "Unit3.h"
 
 #include "dialog_frame.h"
 #include "kickora_icon.h"
 #include "program_info.h"
-#include "ui_Unit3.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
