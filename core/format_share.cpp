@@ -76,7 +76,8 @@ std::string FormatShare(double value, std::string_view decimalSeparator)
     if (expansion.DigitAt(last - 1) >= '5') Increment(units);
 
     // Write units * 10^last with exactly two decimals.
-    if (last > -Decimals) units.append(static_cast<std::size_t>(last + Decimals), '0');
+    const int paddedPlaces = last + Decimals;
+    if (paddedPlaces > 0) units.append(static_cast<std::size_t>(paddedPlaces), '0');
     if (units.size() < Decimals + 1) units.insert(0, Decimals + 1 - units.size(), '0');
     const std::string integerPart = units.substr(0, units.size() - Decimals);
     const std::string fraction = units.substr(units.size() - Decimals);
