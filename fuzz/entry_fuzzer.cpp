@@ -28,8 +28,7 @@ bool IsHexadecimal(std::string_view text) { return text.find_first_of("$xX") != 
 
 bool IsNumericTextOf(const TTeamEntry& team, const std::string& text)
 {
-    return text == team.PlaceText || text == team.TableSizeText || text == team.AbsentText ||
-           text == team.RestDaysText;
+    return text == team.PlaceText || text == team.TableSizeText || text == team.AbsentText || text == team.RestDaysText;
 }
 
 // The texts the scoring reads as decimals (the rest days it reads as integers).
@@ -42,10 +41,8 @@ std::array<const std::string*, 6> DecimalTexts(const TMatchEntry& entry)
 void RequireResultText(const std::string& text, const std::string& name, double share, std::string_view separator)
 {
     const std::string prefix = name + " - ";
-    Require(text.starts_with(prefix) && text.ends_with('%'), "a result text is the name, \" - \", a share and %",
-            text);
-    RequireShareText(std::string_view(text).substr(prefix.size(), text.size() - prefix.size() - 1), share,
-                     separator);
+    Require(text.starts_with(prefix) && text.ends_with('%'), "a result text is the name, \" - \", a share and %", text);
+    RequireShareText(std::string_view(text).substr(prefix.size(), text.size() - prefix.size() - 1), share, separator);
 }
 
 void RequirePrediction(const TPrediction& prediction, const TMatchEntry& entry, std::string_view separator)
@@ -87,8 +84,8 @@ void CheckAccepted(const TAcceptedEntry& accepted, std::string_view separator)
     if (const auto* error = std::get_if<TConversionError>(&result)) {
         Require(error->Kind == TConversionError::TKind::FloatingPoint, "the scoring fails only on a decimal reading",
                 error->Text);
-        Require(IsHexadecimal(error->Text) && !ReadDecimal(error->Text),
-                "the scoring fails only on a hexadecimal text", error->Text);
+        Require(IsHexadecimal(error->Text) && !ReadDecimal(error->Text), "the scoring fails only on a hexadecimal text",
+                error->Text);
         const auto texts = DecimalTexts(entry);
         Require(std::any_of(texts.begin(), texts.end(), [&](const std::string* text) { return *text == error->Text; }),
                 "the failing text is one the scoring reads as a decimal", error->Text);
@@ -106,8 +103,7 @@ void CheckAccepted(const TAcceptedEntry& accepted, std::string_view separator)
 
 void CheckConversionError(const TConversionError& error, const TMatchEntry& entry)
 {
-    Require(error.Kind == TConversionError::TKind::Integer, "the check fails only on the integer reading",
-            error.Text);
+    Require(error.Kind == TConversionError::TKind::Integer, "the check fails only on the integer reading", error.Text);
     Require(!ReadInteger(error.Text), "the reported text is one the integer reading refuses", error.Text);
     Require(IsNumericTextOf(entry.Team1, error.Text) || IsNumericTextOf(entry.Team2, error.Text),
             "the reported text is a numeric field's", error.Text);
@@ -131,7 +127,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckConversionError(*error, input.Entry);
 
     if (input.RawShare)
-        RequireShareText(FormatShare(*input.RawShare, input.DecimalSeparator), *input.RawShare,
-                         input.DecimalSeparator);
+        RequireShareText(FormatShare(*input.RawShare, input.DecimalSeparator), *input.RawShare, input.DecimalSeparator);
     return 0;
 }

@@ -12,8 +12,8 @@ namespace kickora::fuzz {
 inline void Require(bool holds, std::string_view invariant, std::string_view detail = {})
 {
     if (holds) return;
-    std::fprintf(stderr, "Broken invariant: %.*s\n  %.*s\n", static_cast<int>(invariant.size()),
-                 invariant.data(), static_cast<int>(detail.size()), detail.data());
+    std::fprintf(stderr, "Broken invariant: %.*s\n  %.*s\n", static_cast<int>(invariant.size()), invariant.data(),
+                 static_cast<int>(detail.size()), detail.data());
     std::abort();
 }
 

@@ -33,8 +33,8 @@ void RequireShareText(std::string_view text, double value, std::string_view sepa
     Require(AllDigits(integer) && AllDigits(decimals), "a share is written in digits", detail);
     Require(integer.size() == 1 || integer.front() != '0', "no superfluous leading zero", detail);
 
-    const std::string plain = std::string(text.substr(0, text.size() - 2 - separator.size())) + "." +
-                              std::string(decimals);
+    const std::string plain =
+        std::string(text.substr(0, text.size() - 2 - separator.size())) + "." + std::string(decimals);
     // Long double: rounding to four digits can carry past the largest double.
     const long double printed = std::strtold(plain.c_str(), nullptr);
     Require(!negative || printed < 0, "only a share that does not round to zero carries a minus", detail);
