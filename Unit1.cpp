@@ -1,8 +1,13 @@
+// The generated form class comes first: its setupUi(Form1) parameter would
+// shadow the global Form1 declared in Unit1.h.
+#include "ui_Unit1.h"
+
 #include "Unit1.h"
 
 #include <variant>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLocale>
 #include <QStatusBar>
 
@@ -15,7 +20,6 @@
 #include "ui/message_boxes.h"
 #include "ui/screen_centre.h"
 #include "ui/star_box.h"
-#include "ui_Unit1.h"
 
 TForm1* Form1 = nullptr;
 
@@ -31,6 +35,15 @@ constexpr int StatusBarHeight = 19;
 constexpr int WindowFontPixels = 10;
 constexpr int LargeFontPixels = 15;  // the row labels and the compute button
 
+// Where MS Sans Serif is missing, the system's stand-in for Arial comes
+// closest to its widths; the default sans serif font is so much wider that
+// the row labels would run into the fields beside them.
+QString WindowFontFamily()
+{
+    const QString family = QStringLiteral("MS Sans Serif");
+    return QFontDatabase::hasFamily(family) ? family : QStringLiteral("Arial");
+}
+
 // The venue the other team gets when one team's venue is chosen.
 int MirroredVenue(int venue)
 {
@@ -45,7 +58,7 @@ int MirroredVenue(int venue)
 void MirrorVenue(const QComboBox& changed, QComboBox& other)
 {
     const int venue = MirroredVenue(ChoiceIndex(changed));
-    if (venue != NoChoice) SetChoiceFromCode(other, venue);
+    if (venue != NoChoice) other.setCurrentIndex(venue);
 }
 
 // Labels keep their top-left corner and fit their width to the text.
@@ -106,14 +119,13 @@ void TForm1::FormCreate()
 {
     // Message boxes take their caption from the application's name.
     QApplication::setApplicationName(QStringLiteral("Kickora"));
-    ui->Label19->clear();
-    ui->Label20->clear();
+    SetAutoSizedText(*ui->Label19, {});
+    SetAutoSizedText(*ui->Label20, {});
 }
 
 void TForm1::ApplyFonts()
 {
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
-    windowFont.setStyleHint(QFont::SansSerif);
+    QFont windowFont(WindowFontFamily());
     windowFont.setPixelSize(WindowFontPixels);
     setFont(windowFont);
     // The menu is drawn in the desktop's menu font, not the window's.
@@ -143,14 +155,11 @@ void TForm1::ConnectHandlers()
         connect(team2_.Stars[i], &TStarBox::Click, this, starClicks[i + 5]);
     }
 
-    // Typing changes the text without committing a choice, and choosing the
-    // item already shown changes no text: either is the user's choice.
-    // Choices set from code emit neither signal (SetChoiceFromCode).
-    for (auto [list, handler] : {std::pair{ui->ComboBox1, &TForm1::ComboBox1Change},
-                                 std::pair{ui->ComboBox7, &TForm1::ComboBox7Change}}) {
-        connect(list, &QComboBox::editTextChanged, this, handler);
-        connect(list, &QComboBox::activated, this, handler);
-    }
+    // `activated` is the user's choice: a click or key in the list, or typed
+    // text committed by Return or by leaving the field. Choices set from code
+    // do not emit it, so the mirror never bounces back.
+    connect(ui->ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+    connect(ui->ComboBox7, &QComboBox::activated, this, &TForm1::ComboBox7Change);
     connect(ui->Edit3, &QLineEdit::textChanged, this, &TForm1::Edit3Change);
 
     for (const TTeamControls* team : {&team1_, &team2_})
@@ -209,8 +218,8 @@ void TForm1::N2Click()
     DrawAllStarsLit();
 
     for (const TTeamControls* team : {&team1_, &team2_}) {
-        SetChoiceFromCode(*team->Venue, NoChoice);
-        for (QComboBox* list : team->Results) SetChoiceFromCode(*list, NoChoice);
+        team->Venue->setCurrentIndex(NoChoice);
+        for (QComboBox* list : team->Results) list->setCurrentIndex(NoChoice);
     }
 }
 

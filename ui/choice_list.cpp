@@ -1,7 +1,6 @@
 #include "ui/choice_list.h"
 
 #include <QComboBox>
-#include <QSignalBlocker>
 
 int ChoiceIndex(const QComboBox& list)
 {
@@ -9,8 +8,3 @@ int ChoiceIndex(const QComboBox& list)
     return text.isEmpty() ? -1 : list.findText(text, Qt::MatchFixedString);
 }
 
-void SetChoiceFromCode(QComboBox& list, int index)
-{
-    const QSignalBlocker silence(list);
-    list.setCurrentIndex(index);
-}

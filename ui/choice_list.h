@@ -8,6 +8,3 @@ class QComboBox;
 // text that no longer matches the item committed before.
 int ChoiceIndex(const QComboBox& list);
 
-// Sets the choice from code without reporting it as the user's: none of the
-// list's signals are emitted, so no handler reacts.
-void SetChoiceFromCode(QComboBox& list, int index);

@@ -7,10 +7,22 @@
 
 namespace {
 
+// A message box learns its size only as it is shown, so it is centred then.
+class TScreenCentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        CentreOnScreen(*this);
+    }
+};
+
 void Show(QMessageBox::Icon icon, QWidget* parent, const QString& text)
 {
-    QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok, parent);
-    CentreOnScreen(box);
+    TScreenCentredMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok, parent);
     box.exec();
 }
 

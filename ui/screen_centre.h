@@ -2,7 +2,5 @@
 
 class QWidget;
 
-// Moves a top-level widget to the middle of the free area of its screen. Call
-// it before the widget is first shown: it also keeps a dialog from being
-// placed over its parent instead.
+// Moves a top-level widget to the middle of the free area of its screen.
 void CentreOnScreen(QWidget& window);

@@ -15,8 +15,8 @@ TStarBox::TStarBox(QWidget* parent) : QWidget(parent) {}
 
 void TStarBox::Draw(TStarKind kind)
 {
-    // Updating only on a change matters: the box is transparent, so its
-    // repaint repaints the window behind it, whose paint event draws the stars.
+    // Repaint only on a change: the box is transparent, so its repaint also
+    // repaints the window behind it, whose paint event draws the stars again.
     if (kind == kind_) return;
     kind_ = kind;
     update();

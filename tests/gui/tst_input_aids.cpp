@@ -1,0 +1,151 @@
+// The input aids: digits only in the numeric fields, the two venue lists
+// mirroring each other, and team 2's table size following team 1's.
+
+#include "main_window_fixture.h"
+
+namespace {
+
+const QString Home = QStringLiteral("Домашний ");
+const QString Away = QStringLiteral("Гостевой");
+const QString Neutral = QStringLiteral("Нейтральный");
+
+QTestEventList Keys(const char* typed)
+{
+    QTestEventList events;
+    events.addKeyClicks(QString::fromLatin1(typed));
+    return events;
+}
+
+}  // namespace
+
+class TInputAidsTest : public QObject, public TMainWindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        CreateWindow();
+        QApplication::clipboard()->setText(QStringLiteral("x7"));
+    }
+    void cleanup() { DestroyWindow(); }
+
+    void digitFilter_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QTestEventList>("events");
+        QTest::addColumn<QString>("expected");
+
+        for (int edit : {2, 3, 4, 9, 6, 7, 8, 10})
+            QTest::addRow("1 a 2 in Edit%d", edit) << edit << Keys("1a2") << "12";
+
+        QTest::newRow("letters, blanks, signs, separators") << 2 << Keys("x -+.,$e\t7") << "7";
+
+        QTestEventList backspace = Keys("123");
+        backspace.addKeyClick(Qt::Key_Backspace);
+        QTest::newRow("backspace deletes") << 2 << backspace << "12";
+
+        QTestEventList editing = Keys("1234");
+        editing.addKeyClick(Qt::Key_Home);
+        editing.addKeyClick(Qt::Key_Delete);
+        editing.addKeyClick(Qt::Key_Right);
+        editing.addKeyClicks("5");
+        editing.addKeyClick(Qt::Key_End);
+        editing.addKeyClick(Qt::Key_Left);
+        editing.addKeyClick(Qt::Key_Backspace);
+        QTest::newRow("arrows, home, end, delete") << 2 << editing << "254";
+
+        QTestEventList shortcuts = Keys("12");
+        shortcuts.addKeyClick(Qt::Key_Home, Qt::ShiftModifier);  // select by keyboard still works...
+        for (Qt::Key key : {Qt::Key_C, Qt::Key_X, Qt::Key_V, Qt::Key_Z, Qt::Key_A})
+            shortcuts.addKeyClick(key, Qt::ControlModifier);       // ...but copy, cut, paste, undo do not
+        shortcuts.addKeyClick(Qt::Key_End);
+        shortcuts.addKeyClick(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("ctrl shortcuts do nothing") << 3 << shortcuts << "12";
+
+        QTestEventList paste = Keys("12");
+        paste.addKeyClick(Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::newRow("shift+insert pastes anything") << 4 << paste << "12x7";
+
+        QTestEventList nameField;
+        nameField.addKeyClick(Qt::Key_End);
+        nameField.addKeyClicks("a");
+        QTest::newRow("name fields take letters") << 1 << nameField << "Команда 1a";
+    }
+    void digitFilter()
+    {
+        QFETCH(int, edit);
+        QFETCH(QTestEventList, events);
+        QFETCH(QString, expected);
+        events.simulate(Edit(edit));
+        QCOMPARE(Edit(edit)->text(), expected);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("x7"));  // nothing copied or cut
+    }
+
+    void venueMirror_data()
+    {
+        QTest::addColumn<int>("chosenList");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("otherList");
+        QTest::addColumn<QString>("otherShows");
+        QTest::newRow("team 1 home") << 1 << 0 << 7 << Away;
+        QTest::newRow("team 1 away") << 1 << 1 << 7 << Home;
+        QTest::newRow("team 1 neutral") << 1 << 2 << 7 << Neutral;
+        QTest::newRow("team 2 home") << 7 << 0 << 1 << Away;
+        QTest::newRow("team 2 away") << 7 << 1 << 1 << Home;
+        QTest::newRow("team 2 neutral") << 7 << 2 << 1 << Neutral;
+    }
+    void venueMirror()
+    {
+        QFETCH(int, chosenList);
+        QFETCH(int, choice);
+        QFETCH(int, otherList);
+        QFETCH(QString, otherShows);
+        Choose(chosenList, choice);
+        QCOMPARE(List(otherList)->currentText(), otherShows);
+        QCOMPARE(ChoiceIndex(*List(otherList)), List(otherList)->findText(otherShows));
+        QCOMPARE(ChoiceIndex(*List(chosenList)), choice);  // no bounce back
+    }
+
+    void venueMirrorOnTypedChoice()
+    {
+        QComboBox* team2 = List(7);
+        Window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Window()));
+        team2->setFocus();
+        TypeUnicode(team2, QStringLiteral("г"));  // completes to "гостевой"
+        QTest::keyClick(team2, Qt::Key_Return);
+        QCOMPARE(team2->currentText(), Away);
+        QCOMPARE(List(1)->currentText(), Home);
+
+        // Text that names no item is no choice, and the other list stays.
+        QTest::keyClick(team2, Qt::Key_Backspace);
+        QTest::keyClick(team2, Qt::Key_Return);
+        QCOMPARE(ChoiceIndex(*team2), -1);
+        QCOMPARE(List(1)->currentText(), Home);
+    }
+
+    void venueMirrorIgnoresResultLists()
+    {
+        Choose(2, 1);
+        Choose(8, 2);
+        QCOMPARE(ChoiceIndex(*List(1)), -1);
+        QCOMPARE(ChoiceIndex(*List(7)), -1);
+    }
+
+    void tableSizeMirror()
+    {
+        Type(3, "18");
+        QCOMPARE(Edit(7)->text(), QStringLiteral("18"));
+        QTest::keyClick(Edit(7), Qt::Key_Backspace);
+        QTest::keyClick(Edit(7), Qt::Key_Backspace);
+        Type(7, "20");
+        QCOMPARE(Edit(3)->text(), QStringLiteral("18"));
+        Type(3, "5");
+        QCOMPARE(Edit(7)->text(), QStringLiteral("185"));
+        Edit(3)->setText(QStringLiteral("40"));  // from code too
+        QCOMPARE(Edit(7)->text(), QStringLiteral("40"));
+    }
+};
+
+QTEST_MAIN(TInputAidsTest)
+#include "tst_input_aids.moc"

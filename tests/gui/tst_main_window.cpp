@@ -1,0 +1,310 @@
+// The main window as a whole: its start-up state and layout, the compute
+// request from the controls to the result labels, its warning and error
+// boxes, and the menu commands.
+
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStatusBar>
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "main_window_fixture.h"
+
+namespace {
+
+const QString Warning = QStringLiteral("Внимание! Не все данные введены корректно.");
+
+QPoint ScreenCentre(const QWidget& widget) { return widget.screen()->availableGeometry().center(); }
+
+// Centred up to the thickness of a window frame, which the window manager adds.
+bool NearlyEqual(QPoint a, QPoint b) { return (a - b).manhattanLength() <= 8; }
+
+// The controls of one team panel and where they sit in it.
+struct TPanelLayout {
+    const char* Panel;
+    std::array<int, 8> Labels;  // name, class, venue, last five, place, table size, absent, rest
+    int NameEdit;
+    int FirstStar;
+    int Venue;
+    int FirstResult;
+    std::array<int, 4> NumericEdits;  // place, table size, absent, rest
+};
+
+constexpr std::array<TPanelLayout, 2> Panels{{
+    {"GroupBox1", {1, 2, 3, 4, 6, 7, 8, 17}, 1, 1, 1, 2, {2, 3, 4, 9}},
+    {"GroupBox2", {9, 11, 12, 13, 14, 15, 16, 18}, 5, 6, 7, 8, {6, 7, 8, 10}},
+}};
+
+}  // namespace
+
+class TMainWindowTest : public QObject, public TMainWindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { CreateWindow(); }
+    void cleanup() { DestroyWindow(); }
+
+    void startsEmptyWithDesignTexts()
+    {
+        QCOMPARE(Window().objectName(), QStringLiteral("Form1"));
+        QCOMPARE(Window().windowTitle(), QStringLiteral("Kickora"));
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("Kickora"));
+        QCOMPARE(Edit(1)->text(), QStringLiteral("Команда 1"));
+        QCOMPARE(Edit(5)->text(), QStringLiteral("Команда 2"));
+        for (int n : {2, 3, 4, 6, 7, 8, 9, 10}) QVERIFY2(Edit(n)->text().isEmpty(), qPrintable(Edit(n)->objectName()));
+        for (int n = 1; n <= 12; ++n) {
+            QCOMPARE(List(n)->currentIndex(), -1);
+            QCOMPARE(ChoiceIndex(*List(n)), -1);
+        }
+        QCOMPARE(List(1)->itemText(0), QStringLiteral("Домашний "));
+        QCOMPARE(List(7)->itemText(2), QStringLiteral("Нейтральный"));
+        QCOMPARE(List(12)->itemText(1), QStringLiteral("Н"));
+        QCOMPARE(Outcome(), (TOutcome{"", "", " Команда 1 ", " Команда 2 "}));
+        QCOMPARE(Control<QGroupBox>("GroupBox3")->title(), QStringLiteral(" Вероятность победы "));
+        QCOMPARE(Control<QPushButton>("Button1")->text(), QStringLiteral("Вывести результат"));
+        QCOMPARE(LabelText("Label8"), QStringLiteral("Количество отсутсвующих игроков основы"));
+        QCOMPARE(LabelText("Label15"), QStringLiteral("Всего мест в турнирой таблице"));
+    }
+
+    void controlSitsWhereDesigned_data()
+    {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");  // width -1: sized to its text
+        const auto row = [](const QString& name, const char* parent, QRect geometry) {
+            QTest::newRow(qPrintable(name)) << QString::fromLatin1(parent) << geometry;
+        };
+        row("GroupBox1", "centralwidget", {7, 0, 358, 242});
+        row("Button1", "centralwidget", {163, 254, 170, 28});
+        row("GroupBox2", "centralwidget", {384, 0, 358, 242});
+        row("GroupBox3", "centralwidget", {344, 249, 273, 33});
+        row("Label19", "GroupBox3", {8, 16, -1, 0});
+        row("Label20", "GroupBox3", {144, 16, -1, 0});
+        for (const TPanelLayout& p : Panels) {
+            const std::array<int, 8> labelTops{20, 46, 72, 98, 130, 156, 182, 208};
+            for (int i = 0; i < 8; ++i) row(QStringLiteral("Label%1").arg(p.Labels[i]), p.Panel, {7, labelTops[i], -1, 0});
+            row(QStringLiteral("Edit%1").arg(p.NameEdit), p.Panel, {232, 13, 113, 21});
+            for (int i = 0; i < 5; ++i) row(QStringLiteral("PaintBox%1").arg(p.FirstStar + i), p.Panel, {232 + 24 * i, 40, 18, 18});
+            row(QStringLiteral("ComboBox%1").arg(p.Venue), p.Panel, {232, 65, 113, 21});
+            for (int i = 0; i < 5; ++i) row(QStringLiteral("ComboBox%1").arg(p.FirstResult + i), p.Panel, {156 + 39 * i, 98, 33, 21});
+            for (int i = 0; i < 4; ++i) row(QStringLiteral("Edit%1").arg(p.NumericEdits[i]), p.Panel, {306, 124 + 26 * i, 39, 21});
+        }
+    }
+    void controlSitsWhereDesigned()
+    {
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QWidget* control = Control(QTest::currentDataTag());
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->pos(), geometry.topLeft());
+        if (geometry.width() == -1) {
+            QCOMPARE(control->size(), control->sizeHint());
+        } else {
+            QCOMPARE(control->size(), geometry.size());
+        }
+    }
+
+    void windowFillsItsClientAreaAndOpensCentred()
+    {
+        QWidget* client = Window().centralWidget();
+        QCOMPARE(client->objectName(), QStringLiteral("centralwidget"));
+        QCOMPARE(client->size(), QSize(748, 290));
+        auto* statusBar = Control<QStatusBar>("StatusBar1");
+        QCOMPARE(Window().statusBar(), statusBar);
+        QCOMPARE(statusBar->geometry().translated(0, -client->y()), QRect(0, 290, 748, 19));
+        QCOMPARE(statusBar->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(Window().size(), QSize(748, client->y() + 309));
+        QVERIFY(NearlyEqual(Window().frameGeometry().center(), ScreenCentre(Window())));
+    }
+
+    void fontsHaveTheirPixelSizes_data()
+    {
+        QTest::addColumn<int>("pixels");
+        for (const char* name : {"Edit1", "ComboBox7", "GroupBox2", "Label19", "Label20"}) QTest::newRow(name) << 10;
+        for (const char* name : {"Button1", "Label1", "Label17", "Label9", "Label18"}) QTest::newRow(name) << 15;
+    }
+    void fontsHaveTheirPixelSizes()
+    {
+        QFETCH(int, pixels);
+        QCOMPARE(Window().font().pixelSize(), 10);
+        QCOMPARE(Control(QTest::currentDataTag())->font().pixelSize(), pixels);
+    }
+
+    void tabWalksTeamOneThenButtonThenTeamTwo()
+    {
+        Window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Window()));
+        Edit(1)->setFocus();
+        const QRegularExpression controlName(QStringLiteral("^(Edit|ComboBox|Button)\\d+$"));
+        QStringList visited;
+        for (int i = 0; i < 23; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            while (focus && !controlName.match(focus->objectName()).hasMatch()) focus = focus->parentWidget();
+            QVERIFY(focus);
+            visited << focus->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited.join(' '), QStringLiteral("Edit1 ComboBox1 ComboBox2 ComboBox3 ComboBox4 ComboBox5 ComboBox6 "
+                                                   "Edit2 Edit3 Edit4 Edit9 Button1 "
+                                                   "Edit5 ComboBox7 ComboBox8 ComboBox9 ComboBox10 ComboBox11 "
+                                                   "ComboBox12 Edit6 Edit7 Edit8 Edit10"));
+    }
+
+    void menuHasItsItemsWithoutShortcuts()
+    {
+        auto* menuBar = Control<QMenuBar>("MainMenu1");
+        QCOMPARE(Window().menuBar(), menuBar);
+        QStringList seen;
+        for (QAction* top : menuBar->actions()) {
+            seen << top->objectName() + '=' + top->text();
+            for (QAction* item : top->menu()->actions()) {
+                seen << item->objectName() + '=' + (item->isSeparator() ? QStringLiteral("-") : item->text());
+                QVERIFY(item->shortcut().isEmpty());
+            }
+        }
+        QCOMPARE(seen, (QStringList{"N1=Программа", "N2=Перезапустить", "N3=-", "N4=Выход",
+                                    "N5=Справка", "N6=Справка", "N7=-", "N8=О программе"}));
+    }
+
+    void computeShowsTheSharesAndCaptions()
+    {
+        EnterWorkedExample();
+        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        const QString point = QLocale::system().decimalPoint();
+        QCOMPARE(Outcome(), (TOutcome{"Команда 1 - 66" + point + "04%", "Команда 2 - 33" + point + "96%",
+                                      " Команда 1 ", " Команда 2 "}));
+        for (const char* name : {"Label19", "Label20"})
+            QCOMPARE(Control<QLabel>(name)->size(), Control<QLabel>(name)->sizeHint());
+
+        // A new name reaches its panel caption with the next accepted request.
+        QTest::keyClick(Edit(5), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Edit(5), QStringLiteral("Spartak"));
+        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        QCOMPARE(Outcome().Caption2, QStringLiteral(" Spartak "));
+        QCOMPARE(Outcome().Result2, "Spartak - 33" + point + "96%");
+    }
+
+    void warningBoxAtStartUp_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Return") << Qt::Key_Return;
+        QTest::newRow("Enter") << Qt::Key_Enter;
+        QTest::newRow("Esc") << Qt::Key_Escape;
+    }
+    void warningBoxAtStartUp()
+    {
+        QFETCH(Qt::Key, key);
+        const TOutcome before = Outcome();
+        const auto box = CatchMessageBox([&] { Compute(); }, key);
+        QVERIFY(box);
+        QCOMPARE(box->Title, QStringLiteral("Kickora"));
+        QCOMPARE(box->Icon, QMessageBox::NoIcon);
+        QCOMPARE(box->Text, Warning);
+        QCOMPARE(box->Buttons, QStringList{"OK"});
+        QVERIFY(box->ClosedByKey);
+        QVERIFY(NearlyEqual(box->Geometry.center(), ScreenCentre(Window())));
+        QCOMPARE(Outcome(), before);
+    }
+
+    // After an accepted request, team 1 is renamed and one field replaced by
+    // pasting; the request that follows fails and changes nothing.
+    void failedRequestChangesNothing_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("place 0") << 2 << "0" << int(QMessageBox::NoIcon) << Warning;
+        QTest::newRow("table size 61") << 3 << "61" << int(QMessageBox::NoIcon) << Warning;
+        QTest::newRow("empty place") << 2 << "" << int(QMessageBox::Critical)
+                                     << "'' is not a valid integer value.";
+        QTest::newRow("blank after rest days") << 9 << "5 " << int(QMessageBox::Critical)
+                                               << "'5 ' is not a valid integer value.";
+        QTest::newRow("hexadecimal table size") << 3 << "$10" << int(QMessageBox::Critical)
+                                                << "'$10' is not a valid floating point value.";
+    }
+    void failedRequestChangesNothing()
+    {
+        QFETCH(int, edit);
+        QFETCH(QString, pasted);
+        QFETCH(int, icon);
+        QFETCH(QString, text);
+        EnterWorkedExample();
+        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        const TOutcome accepted = Outcome();
+
+        QTest::keyClick(Edit(1), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Edit(1), QStringLiteral("Zenit"));
+        QLineEdit* field = Edit(edit);
+        QTest::keyClick(field, Qt::Key_Home);
+        QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(field->text(), pasted);
+
+        const auto box = CatchMessageBox([&] { Compute(); });
+        QVERIFY(box);
+        QCOMPARE(box->Title, QStringLiteral("Kickora"));
+        QCOMPARE(int(box->Icon), icon);
+        QCOMPARE(box->Text, text);
+        QCOMPARE(box->Buttons, QStringList{"OK"});
+        QCOMPARE(Outcome(), accepted);
+        QCOMPARE(Edit(1)->text(), QStringLiteral("Zenit"));
+        QCOMPARE(field->text(), pasted);
+        QCOMPARE(Window().starRating1(), 4);
+    }
+
+    // Reset restores the inputs, lights the stars and keeps the results and
+    // the ratings: entering the rest again is enough for the next request.
+    void resetKeepsResultsAndRatings()
+    {
+        EnterWorkedExample();
+        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        const TOutcome accepted = Outcome();
+        QTest::keyClick(Edit(1), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Edit(1), QStringLiteral("Zenit"));
+
+        Control<QAction>("N2")->trigger();
+        QCOMPARE(Edit(1)->text(), QStringLiteral("Команда 1"));
+        QCOMPARE(Edit(5)->text(), QStringLiteral("Команда 2"));
+        for (int n : {2, 3, 4, 6, 7, 8, 9, 10}) QVERIFY2(Edit(n)->text().isEmpty(), qPrintable(Edit(n)->objectName()));
+        for (int n = 1; n <= 12; ++n) QCOMPARE(ChoiceIndex(*List(n)), -1);
+        for (int n = 1; n <= 10; ++n) QCOMPARE(StarBox(n)->Kind(), TStarKind::Lit);
+        QCOMPARE(Outcome(), accepted);
+        QCOMPARE(Window().starRating1(), 4);
+        QCOMPARE(Window().starRating2(), 3);
+
+        EnterWorkedExampleWithoutStars();
+        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        QCOMPARE(Outcome(), accepted);
+    }
+
+    void exitClosesTheWindow()
+    {
+        Control<QAction>("N4")->trigger();
+        QVERIFY(!Window().isVisible());
+    }
+
+    void helpItemsShowTheDialogsModally()
+    {
+        const auto forget = qScopeGuard([] { Form2 = nullptr; Form3 = nullptr; });
+        const auto modalOpenedBy = [&](const char* item) {
+            QWidget* seen = nullptr;
+            RunWithModals([&] { Control<QAction>(item)->trigger(); }, [&](QWidget& modal) { seen = &modal; });
+            return seen;
+        };
+        QVERIFY(!modalOpenedBy("N6"));  // no dialogs created: nothing happens
+        TForm2 help(&Window());
+        TForm3 about(&Window());
+        Form2 = &help;
+        Form3 = &about;
+        QCOMPARE(modalOpenedBy("N6"), static_cast<QWidget*>(&help));
+        QCOMPARE(modalOpenedBy("N8"), static_cast<QWidget*>(&about));
+        QVERIFY(!help.isVisible() && !about.isVisible());
+    }
+};
+
+QTEST_MAIN(TMainWindowTest)
+#include "tst_main_window.moc"

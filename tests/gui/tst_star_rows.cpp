@@ -1,0 +1,140 @@
+// The star rating rows: the star outline, what each box shows after clicks,
+// repaints and the reset command, and the ratings behind them.
+
+#include <QPainter>
+
+#include "main_window_fixture.h"
+#include "ui/star_drawing.h"
+
+namespace {
+
+constexpr QRgb Yellow = qRgb(255, 255, 0);
+constexpr QRgb Black = qRgb(0, 0, 0);
+
+QString Pattern(TMainWindowFixture& window, int firstBox)
+{
+    QString pattern;
+    for (int n = firstBox; n < firstBox + 5; ++n) pattern += window.StarBox(n)->Kind() == TStarKind::Lit ? 'L' : 'u';
+    return pattern;
+}
+
+// The colour on screen of the star's top point.
+QRgb TopPointColour(TStarBox* box) { return box->grab().toImage().pixel(9, 1); }
+
+}  // namespace
+
+class TStarRowsTest : public QObject, public TMainWindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { CreateWindow(); }
+    void cleanup() { DestroyWindow(); }
+
+    void starOutlineHasElevenVertices()
+    {
+        const std::array<QPoint, 11> expected{{{17, 7}, {11, 6}, {9, 1}, {7, 6}, {1, 7}, {5, 10},
+                                               {4, 15}, {9, 13}, {14, 15}, {13, 10}, {17, 7}}};
+        QCOMPARE(StarVertices(9, 9, 8), expected);
+    }
+
+    void starIsAnOutlineInItsKindsColour_data()
+    {
+        QTest::addColumn<TStarKind>("kind");
+        QTest::addColumn<QRgb>("colour");
+        QTest::newRow("lit") << TStarKind::Lit << Yellow;
+        QTest::newRow("unlit") << TStarKind::Unlit << Black;
+    }
+    // The outline runs through every vertex, give or take the pixel that
+    // Qt's line drawing rounds to, in one solid colour.
+    void starIsAnOutlineInItsKindsColour()
+    {
+        QFETCH(TStarKind, kind);
+        QFETCH(QRgb, colour);
+        QImage image(18, 18, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter canvas(&image);
+        DrawStar(9, 9, 8, kind, canvas);
+        canvas.end();
+        const auto drawnNear = [&](QPoint vertex) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (image.valid(vertex + QPoint(dx, dy)) && image.pixel(vertex + QPoint(dx, dy)) == colour) return true;
+            return false;
+        };
+        for (QPoint vertex : StarVertices(9, 9, 8)) QVERIFY2(drawnNear(vertex), qPrintable(QStringLiteral("%1, %2").arg(vertex.x()).arg(vertex.y())));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                QVERIFY(qAlpha(image.pixel(x, y)) == 0 || image.pixel(x, y) == colour);
+        QCOMPARE(qAlpha(image.pixel(9, 9)), 0);  // nothing filled
+    }
+
+    void bothRowsStartLitWithoutRating()
+    {
+        QCOMPARE(Pattern(*this, 1), QStringLiteral("LLLLL"));
+        QCOMPARE(Pattern(*this, 6), QStringLiteral("LLLLL"));
+        QCOMPARE(TopPointColour(StarBox(5)), Yellow);
+        QCOMPARE(Window().starRating1(), 0);
+        QCOMPARE(Window().starRating2(), 0);
+    }
+
+    void clickSetsRatingAndRedrawsOnlyItsRow_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("row1");
+        QTest::addColumn<QString>("row2");
+        QTest::addColumn<int>("rating1");
+        QTest::addColumn<int>("rating2");
+        QTest::newRow("team 1, third") << 3 << "LLLuu" << "LLLLL" << 3 << 0;
+        QTest::newRow("team 1, first") << 1 << "Luuuu" << "LLLLL" << 1 << 0;
+        QTest::newRow("team 2, second") << 7 << "LLLLL" << "LLuuu" << 0 << 2;
+        QTest::newRow("team 2, fifth") << 10 << "LLLLL" << "LLLLL" << 0 << 5;
+    }
+    void clickSetsRatingAndRedrawsOnlyItsRow()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, row1);
+        QFETCH(QString, row2);
+        QFETCH(int, rating1);
+        QFETCH(int, rating2);
+        for (int click = 0; click < 2; ++click) {  // a second click changes nothing
+            ClickStar(box);
+            QCOMPARE(Pattern(*this, 1), row1);
+            QCOMPARE(Pattern(*this, 6), row2);
+            QCOMPARE(Window().starRating1(), rating1);
+            QCOMPARE(Window().starRating2(), rating2);
+        }
+    }
+
+    void pressOutsideOrReleaseOutsideIsNoClick()
+    {
+        QTest::mousePress(StarBox(2), Qt::LeftButton, {}, QPoint(9, 9));
+        QTest::mouseRelease(StarBox(2), Qt::LeftButton, {}, QPoint(40, 9));
+        QTest::mouseClick(StarBox(2), Qt::RightButton, {}, QPoint(9, 9));
+        QCOMPARE(Window().starRating1(), 0);
+        QCOMPARE(Pattern(*this, 1), QStringLiteral("LLLLL"));
+    }
+
+    void repaintKeepsTheClickedPattern()
+    {
+        ClickStar(2);
+        Window().repaint();
+        QCOMPARE(Pattern(*this, 1), QStringLiteral("LLuuu"));
+        QCOMPARE(TopPointColour(StarBox(2)), Yellow);
+        QCOMPARE(TopPointColour(StarBox(3)), Black);
+    }
+
+    void resetLightsEveryStarButKeepsRatings()
+    {
+        ClickStar(2);
+        ClickStar(9);
+        Control<QAction>("N2")->trigger();
+        QCOMPARE(Pattern(*this, 1), QStringLiteral("LLLLL"));
+        QCOMPARE(Pattern(*this, 6), QStringLiteral("LLLLL"));
+        QCOMPARE(TopPointColour(StarBox(3)), Yellow);
+        QCOMPARE(Window().starRating1(), 2);
+        QCOMPARE(Window().starRating2(), 4);
+    }
+};
+
+QTEST_MAIN(TStarRowsTest)
+#include "tst_star_rows.moc"
