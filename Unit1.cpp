@@ -78,16 +78,26 @@ void ShowConversionError(QWidget* parent, const kickora::TConversionError& error
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1), digitFilter_(new TDigitFilter(this))
 {
     ui->setupUi(this);
-    team1_ = {ui->Edit1,
-              {ui->PaintBox1, ui->PaintBox2, ui->PaintBox3, ui->PaintBox4, ui->PaintBox5},
-              ui->ComboBox1,
-              {ui->ComboBox2, ui->ComboBox3, ui->ComboBox4, ui->ComboBox5, ui->ComboBox6},
-              ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit9};
-    team2_ = {ui->Edit5,
-              {ui->PaintBox6, ui->PaintBox7, ui->PaintBox8, ui->PaintBox9, ui->PaintBox10},
-              ui->ComboBox7,
-              {ui->ComboBox8, ui->ComboBox9, ui->ComboBox10, ui->ComboBox11, ui->ComboBox12},
-              ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit10};
+    team1_ = {
+        .Name = ui->Edit1,
+        .Stars = {ui->PaintBox1, ui->PaintBox2, ui->PaintBox3, ui->PaintBox4, ui->PaintBox5},
+        .Venue = ui->ComboBox1,
+        .Results = {ui->ComboBox2, ui->ComboBox3, ui->ComboBox4, ui->ComboBox5, ui->ComboBox6},
+        .Place = ui->Edit2,
+        .TableSize = ui->Edit3,
+        .Absent = ui->Edit4,
+        .RestDays = ui->Edit9,
+    };
+    team2_ = {
+        .Name = ui->Edit5,
+        .Stars = {ui->PaintBox6, ui->PaintBox7, ui->PaintBox8, ui->PaintBox9, ui->PaintBox10},
+        .Venue = ui->ComboBox7,
+        .Results = {ui->ComboBox8, ui->ComboBox9, ui->ComboBox10, ui->ComboBox11, ui->ComboBox12},
+        .Place = ui->Edit6,
+        .TableSize = ui->Edit7,
+        .Absent = ui->Edit8,
+        .RestDays = ui->Edit10,
+    };
 
     // The submenus are reached through their menu bar actions.
     ui->N1Submenu->menuAction()->setObjectName(QStringLiteral("N1"));
@@ -96,6 +106,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1), digit
     for (QComboBox* list : findChildren<QComboBox*>()) {
         // Filled with items, a list would otherwise start on the first one.
         list->setCurrentIndex(NoChoice);
+        // The lists' fields are button-face grey, not the white of the edits.
         QPalette palette = list->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Button));
         list->setPalette(palette);

@@ -24,7 +24,9 @@ class QComboBox;
 class QLineEdit;
 class TDigitFilter;
 class TStarBox;
-namespace Ui { class TForm1; }
+namespace Ui {
+class TForm1;
+}
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -90,7 +92,7 @@ private:
 
     unsigned char StarRating1 = 0;  // 1..5; 0 until a star of team 1 is clicked
     unsigned char StarRating2 = 0;
-    bool StarsClicked = false;      // some star has been clicked since start-up
+    bool StarsClicked = false;  // some star has been clicked since start-up
 };
 
 extern TForm1* Form1;

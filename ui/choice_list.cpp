@@ -7,4 +7,3 @@ int ChoiceIndex(const QComboBox& list)
     const QString text = list.currentText();
     return text.isEmpty() ? -1 : list.findText(text, Qt::MatchFixedString);
 }
-

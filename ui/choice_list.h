@@ -7,4 +7,3 @@ class QComboBox;
 // the user types, the field can show an item Qt has not committed yet, or a
 // text that no longer matches the item committed before.
 int ChoiceIndex(const QComboBox& list);
-

@@ -7,12 +7,19 @@ namespace {
 bool TypesNothing(int key)
 {
     switch (key) {
-    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
-    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
-    case Qt::Key_Insert: case Qt::Key_Delete: case Qt::Key_Tab: case Qt::Key_Backtab:
-        return true;
-    default:
-        return false;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Insert:
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return true;
+    default: return false;
     }
 }
 
@@ -21,22 +28,21 @@ bool TypesNothing(int key)
 // synthetic events carry "v".
 bool IsControlLetter(const QKeyEvent& event)
 {
-    return event.modifiers().testFlag(Qt::ControlModifier) && event.key() >= Qt::Key_A
-           && event.key() <= Qt::Key_Z;
+    return event.modifiers().testFlag(Qt::ControlModifier) && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z;
 }
 
 bool IsDigit(const QString& text) { return text.size() == 1 && text[0] >= u'0' && text[0] <= u'9'; }
 
-}  // namespace
-
-bool TDigitFilter::Passes(const QKeyEvent& event)
+bool Passes(const QKeyEvent& event)
 {
     if (event.key() == Qt::Key_Backspace) return true;
     if (IsControlLetter(event)) return false;
-    // X11 gives Delete the text "\x7f", but it types nothing.
+    // Moving and editing keys pass whatever text the keyboard attaches to them.
     if (TypesNothing(event.key()) || event.text().isEmpty()) return true;
     return IsDigit(event.text()) && !event.modifiers().testFlag(Qt::ControlModifier);
 }
+
+}  // namespace
 
 bool TDigitFilter::eventFilter(QObject* watched, QEvent* event)
 {

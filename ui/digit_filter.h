@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-class QKeyEvent;
-
 // Keeps every typed character but the digits 0 to 9 and Backspace out of the
 // line edits it watches. The keyboard shortcuts that type control characters
 // on other systems (select all, copy, cut, paste, undo: Ctrl and a letter) are
@@ -14,8 +12,6 @@ class TDigitFilter : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-
-    static bool Passes(const QKeyEvent& event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -28,10 +28,7 @@ void TStarBox::paintEvent(QPaintEvent*)
     DrawStar(StarCentre, StarCentre, StarRadius, kind_, canvas);
 }
 
-void TStarBox::mousePressEvent(QMouseEvent* event)
-{
-    pressed_ = event->button() == Qt::LeftButton;
-}
+void TStarBox::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
 
 void TStarBox::mouseReleaseEvent(QMouseEvent* event)
 {

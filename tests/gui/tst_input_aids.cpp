@@ -57,7 +57,7 @@ private slots:
         QTestEventList shortcuts = Keys("12");
         shortcuts.addKeyClick(Qt::Key_Home, Qt::ShiftModifier);  // select by keyboard still works...
         for (Qt::Key key : {Qt::Key_C, Qt::Key_X, Qt::Key_V, Qt::Key_Z, Qt::Key_A})
-            shortcuts.addKeyClick(key, Qt::ControlModifier);       // ...but copy, cut, paste, undo do not
+            shortcuts.addKeyClick(key, Qt::ControlModifier);  // ...but copy, cut, paste, undo do not
         shortcuts.addKeyClick(Qt::Key_End);
         shortcuts.addKeyClick(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QTest::newRow("ctrl shortcuts do nothing") << 3 << shortcuts << "12";

@@ -83,12 +83,16 @@ private slots:
         row("Label20", "GroupBox3", {144, 16, -1, 0});
         for (const TPanelLayout& p : Panels) {
             const std::array<int, 8> labelTops{20, 46, 72, 98, 130, 156, 182, 208};
-            for (int i = 0; i < 8; ++i) row(QStringLiteral("Label%1").arg(p.Labels[i]), p.Panel, {7, labelTops[i], -1, 0});
+            for (int i = 0; i < 8; ++i)
+                row(QStringLiteral("Label%1").arg(p.Labels[i]), p.Panel, {7, labelTops[i], -1, 0});
             row(QStringLiteral("Edit%1").arg(p.NameEdit), p.Panel, {232, 13, 113, 21});
-            for (int i = 0; i < 5; ++i) row(QStringLiteral("PaintBox%1").arg(p.FirstStar + i), p.Panel, {232 + 24 * i, 40, 18, 18});
+            for (int i = 0; i < 5; ++i)
+                row(QStringLiteral("PaintBox%1").arg(p.FirstStar + i), p.Panel, {232 + 24 * i, 40, 18, 18});
             row(QStringLiteral("ComboBox%1").arg(p.Venue), p.Panel, {232, 65, 113, 21});
-            for (int i = 0; i < 5; ++i) row(QStringLiteral("ComboBox%1").arg(p.FirstResult + i), p.Panel, {156 + 39 * i, 98, 33, 21});
-            for (int i = 0; i < 4; ++i) row(QStringLiteral("Edit%1").arg(p.NumericEdits[i]), p.Panel, {306, 124 + 26 * i, 39, 21});
+            for (int i = 0; i < 5; ++i)
+                row(QStringLiteral("ComboBox%1").arg(p.FirstResult + i), p.Panel, {156 + 39 * i, 98, 33, 21});
+            for (int i = 0; i < 4; ++i)
+                row(QStringLiteral("Edit%1").arg(p.NumericEdits[i]), p.Panel, {306, 124 + 26 * i, 39, 21});
         }
     }
     void controlSitsWhereDesigned()
@@ -163,8 +167,8 @@ private slots:
                 QVERIFY(item->shortcut().isEmpty());
             }
         }
-        QCOMPARE(seen, (QStringList{"N1=Программа", "N2=Перезапустить", "N3=-", "N4=Выход",
-                                    "N5=Справка", "N6=Справка", "N7=-", "N8=О программе"}));
+        QCOMPARE(seen, (QStringList{"N1=Программа", "N2=Перезапустить", "N3=-", "N4=Выход", "N5=Справка", "N6=Справка",
+                                    "N7=-", "N8=О программе"}));
     }
 
     void computeShowsTheSharesAndCaptions()
@@ -172,8 +176,8 @@ private slots:
         EnterWorkedExample();
         QVERIFY(!CatchMessageBox([&] { Compute(); }));
         const QString point = QLocale::system().decimalPoint();
-        QCOMPARE(Outcome(), (TOutcome{"Команда 1 - 66" + point + "04%", "Команда 2 - 33" + point + "96%",
-                                      " Команда 1 ", " Команда 2 "}));
+        QCOMPARE(Outcome(), (TOutcome{"Команда 1 - 66" + point + "04%", "Команда 2 - 33" + point + "96%", " Команда 1 ",
+                                      " Команда 2 "}));
         for (const char* name : {"Label19", "Label20"})
             QCOMPARE(Control<QLabel>(name)->size(), Control<QLabel>(name)->sizeHint());
 
@@ -217,12 +221,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("place 0") << 2 << "0" << int(QMessageBox::NoIcon) << Warning;
         QTest::newRow("table size 61") << 3 << "61" << int(QMessageBox::NoIcon) << Warning;
-        QTest::newRow("empty place") << 2 << "" << int(QMessageBox::Critical)
-                                     << "'' is not a valid integer value.";
-        QTest::newRow("blank after rest days") << 9 << "5 " << int(QMessageBox::Critical)
-                                               << "'5 ' is not a valid integer value.";
-        QTest::newRow("hexadecimal table size") << 3 << "$10" << int(QMessageBox::Critical)
-                                                << "'$10' is not a valid floating point value.";
+        QTest::newRow("empty place") << 2 << "" << int(QMessageBox::Critical) << "'' is not a valid integer value.";
+        QTest::newRow("blank after rest days")
+            << 9 << "5 " << int(QMessageBox::Critical) << "'5 ' is not a valid integer value.";
+        QTest::newRow("hexadecimal table size")
+            << 3 << "$10" << int(QMessageBox::Critical) << "'$10' is not a valid floating point value.";
     }
     void failedRequestChangesNothing()
     {
@@ -289,7 +292,10 @@ private slots:
 
     void helpItemsShowTheDialogsModally()
     {
-        const auto forget = qScopeGuard([] { Form2 = nullptr; Form3 = nullptr; });
+        const auto forget = qScopeGuard([] {
+            Form2 = nullptr;
+            Form3 = nullptr;
+        });
         const auto modalOpenedBy = [&](const char* item) {
             QWidget* seen = nullptr;
             RunWithModals([&] { Control<QAction>(item)->trigger(); }, [&](QWidget& modal) { seen = &modal; });

@@ -32,8 +32,8 @@ private slots:
 
     void starOutlineHasElevenVertices()
     {
-        const std::array<QPoint, 11> expected{{{17, 7}, {11, 6}, {9, 1}, {7, 6}, {1, 7}, {5, 10},
-                                               {4, 15}, {9, 13}, {14, 15}, {13, 10}, {17, 7}}};
+        const std::array<QPoint, 11> expected{
+            {{17, 7}, {11, 6}, {9, 1}, {7, 6}, {1, 7}, {5, 10}, {4, 15}, {9, 13}, {14, 15}, {13, 10}, {17, 7}}};
         QCOMPARE(StarVertices(9, 9, 8), expected);
     }
 
@@ -58,10 +58,12 @@ private slots:
         const auto drawnNear = [&](QPoint vertex) {
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
-                    if (image.valid(vertex + QPoint(dx, dy)) && image.pixel(vertex + QPoint(dx, dy)) == colour) return true;
+                    if (image.valid(vertex + QPoint(dx, dy)) && image.pixel(vertex + QPoint(dx, dy)) == colour)
+                        return true;
             return false;
         };
-        for (QPoint vertex : StarVertices(9, 9, 8)) QVERIFY2(drawnNear(vertex), qPrintable(QStringLiteral("%1, %2").arg(vertex.x()).arg(vertex.y())));
+        for (QPoint vertex : StarVertices(9, 9, 8))
+            QVERIFY2(drawnNear(vertex), qPrintable(QStringLiteral("%1, %2").arg(vertex.x()).arg(vertex.y())));
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 QVERIFY(qAlpha(image.pixel(x, y)) == 0 || image.pixel(x, y) == colour);
@@ -84,10 +86,14 @@ private slots:
         QTest::addColumn<QString>("row2");
         QTest::addColumn<int>("rating1");
         QTest::addColumn<int>("rating2");
-        QTest::newRow("team 1, third") << 3 << "LLLuu" << "LLLLL" << 3 << 0;
-        QTest::newRow("team 1, first") << 1 << "Luuuu" << "LLLLL" << 1 << 0;
-        QTest::newRow("team 2, second") << 7 << "LLLLL" << "LLuuu" << 0 << 2;
-        QTest::newRow("team 2, fifth") << 10 << "LLLLL" << "LLLLL" << 0 << 5;
+        QTest::newRow("team 1, third") << 3 << "LLLuu"
+                                       << "LLLLL" << 3 << 0;
+        QTest::newRow("team 1, first") << 1 << "Luuuu"
+                                       << "LLLLL" << 1 << 0;
+        QTest::newRow("team 2, second") << 7 << "LLLLL"
+                                        << "LLuuu" << 0 << 2;
+        QTest::newRow("team 2, fifth") << 10 << "LLLLL"
+                                       << "LLLLL" << 0 << 5;
     }
     void clickSetsRatingAndRedrawsOnlyItsRow()
     {
