@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <memory>
 
-namespace Ui { class TForm2; }
+namespace Ui {
+class TForm2;
+}
 
 // The help dialog: one paragraph on what the program does and how to use it.
 // It lives as long as the program, hidden between showings.

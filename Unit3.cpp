@@ -22,8 +22,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     ui->Image1->setPixmap(KickoraIcon().pixmap(32));
     ui->Label2->setText(QStringLiteral("Версия  ") + QLatin1String(KickoraVersion));
     ui->Label6->setText(QLatin1String(FeedbackPageAddress));
-    for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label6})
-        label->adjustSize();
+    for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label6}) label->adjustSize();
     FitWrappedLabels(*this);
 
     ui->Label6->installEventFilter(this);
@@ -46,14 +45,8 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event)
 
 // Hidden, not destroyed: the modal showing returns and the next one shows
 // the same dialog again.
-void TForm3::Button1Click()
-{
-    close();
-}
+void TForm3::Button1Click() { close(); }
 
 // Whether a browser takes the address is not examined: when none does, the
 // user simply sees nothing happen.
-void TForm3::Label6Click()
-{
-    QDesktopServices::openUrl(QUrl(QLatin1String(FeedbackPageAddress)));
-}
+void TForm3::Label6Click() { QDesktopServices::openUrl(QUrl(QLatin1String(FeedbackPageAddress))); }

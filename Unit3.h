@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <memory>
 
-namespace Ui { class TForm3; }
+namespace Ui {
+class TForm3;
+}
 
 // The about dialog: the program's icon, name and version, its credits, and a
 // link that opens the feedback page in the desktop's browser. It lives as

@@ -32,8 +32,8 @@ protected:
 
 void SetUpDialogFrame(QDialog& dialog)
 {
-    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     dialog.setFont(font);
@@ -44,14 +44,11 @@ void FitWrappedLabels(QDialog& dialog)
 {
     const auto controls = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (auto* label : dialog.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (!label->wordWrap())
-            continue;
+        if (!label->wordWrap()) continue;
         const int lacking = label->heightForWidth(label->width()) - label->height();
-        if (lacking <= 0)
-            continue;
+        if (lacking <= 0) continue;
         for (QWidget* control : controls) {
-            if (control->y() > label->geometry().bottom())
-                control->move(control->x(), control->y() + lacking);
+            if (control->y() > label->geometry().bottom()) control->move(control->x(), control->y() + lacking);
         }
         label->resize(label->width(), label->height() + lacking);
         dialog.setFixedSize(dialog.width(), dialog.height() + lacking);

@@ -15,13 +15,11 @@ inline void WhenModalShown(std::function<void(QWidget*)> inspect)
     auto* poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, [poll, inspect = std::move(inspect)] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
+        if (!modal || !modal->isVisible()) return;
         poll->stop();
         poll->deleteLater();
         inspect(modal);
-        if (modal->isVisible())
-            modal->close();
+        if (modal->isVisible()) modal->close();
     });
     poll->start(10);
 }

@@ -47,8 +47,12 @@ void DialogMenuTest::menuItemOpensItsDialog_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("textLabel");
-    QTest::newRow("N6 help") << "N6" << "Form2" << "Label1";
-    QTest::newRow("N8 about") << "N8" << "Form3" << "Label5";
+    QTest::newRow("N6 help") << "N6"
+                             << "Form2"
+                             << "Label1";
+    QTest::newRow("N8 about") << "N8"
+                              << "Form3"
+                              << "Label5";
 }
 
 void DialogMenuTest::menuItemOpensItsDialog()

@@ -18,8 +18,7 @@ namespace {
 
 std::unique_ptr<QDialog> MakeDialog(const QString& name, QWidget* parent = nullptr)
 {
-    if (name == QLatin1String("Form2"))
-        return std::make_unique<TForm2>(parent);
+    if (name == QLatin1String("Form2")) return std::make_unique<TForm2>(parent);
     return std::make_unique<TForm3>(parent);
 }
 
@@ -145,8 +144,10 @@ void DialogsTest::showsModallyTheSameEachTime_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("textLabel");
-    QTest::newRow("help") << "Form2" << "Label1";
-    QTest::newRow("about") << "Form3" << "Label5";
+    QTest::newRow("help") << "Form2"
+                          << "Label1";
+    QTest::newRow("about") << "Form3"
+                           << "Label5";
 }
 
 void DialogsTest::showsModallyTheSameEachTime()
@@ -179,10 +180,11 @@ void DialogsTest::helpText()
         QStringLiteral("Kickora (Kickorama, футбольный проноз) - программа для вычисления наиболее вероятного "
                        "победителя футбольного матча на основе статистики выступлений, уровня, места в турнирной "
                        "таблице, разницы дней с последней игрой и количеством отсутствующих игроков сравниваемых "
-                       "команд.")
-        + QStringLiteral("                                    ")  // 36 blanks
-        + QStringLiteral("После запуска программы введите все требуемые данные и нажмите кнопку \"Выввести результат\". "
-                         "Вероятность победы каждой команды выведутся в процентном соотношении.");
+                       "команд.") +
+        QStringLiteral("                                    ")  // 36 blanks
+        +
+        QStringLiteral("После запуска программы введите все требуемые данные и нажмите кнопку \"Выввести результат\". "
+                       "Вероятность победы каждой команды выведутся в процентном соотношении.");
     QCOMPARE(LabelText(dialog, "Label1"), expected);
 
     const auto* label = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
@@ -208,8 +210,7 @@ void DialogsTest::aboutTexts()
     // The labels above the wrapped text keep their places whatever the font.
     const QList<std::pair<const char*, QPoint>> places = {
         {"Label1", {59, 8}}, {"Label2", {59, 25}}, {"Label3", {59, 41}}, {"Label4", {58, 57}}, {"Label5", {8, 80}}};
-    for (const auto& [name, topLeft] : places)
-        QCOMPARE(dialog.findChild<QLabel*>(QLatin1String(name))->pos(), topLeft);
+    for (const auto& [name, topLeft] : places) QCOMPARE(dialog.findChild<QLabel*>(QLatin1String(name))->pos(), topLeft);
 
     const auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("Button1"));
     QCOMPARE(ok->text(), QStringLiteral("Ok"));

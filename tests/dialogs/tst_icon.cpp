@@ -41,8 +41,7 @@ void IconTest::iconHasTheSixSizes()
 void IconTest::imagesAreTransparentRgba_data()
 {
     QTest::addColumn<int>("side");
-    for (int side : IconSizes)
-        QTest::addRow("%d", side) << side;
+    for (int side : IconSizes) QTest::addRow("%d", side) << side;
 }
 
 void IconTest::imagesAreTransparentRgba()
