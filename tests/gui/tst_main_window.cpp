@@ -145,7 +145,7 @@ private slots:
         for (int i = 0; i < 23; ++i) {
             QWidget* focus = QApplication::focusWidget();
             while (focus && !controlName.match(focus->objectName()).hasMatch()) focus = focus->parentWidget();
-            QVERIFY(focus);
+            if (!focus) QFAIL("the focus left the window's controls");
             visited << focus->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
