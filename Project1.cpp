@@ -14,11 +14,14 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kickora.Kickora"));
     QApplication::setWindowIcon(KickoraIcon());
 
+    // The dialogs are windows of the application, not children of the main
+    // window, so that each control name appears once in the main window's tree.
     TForm1 mainWindow;
     Form1 = &mainWindow;
-    // Owned by the main window, so that they stay above it.
-    Form2 = new TForm2(&mainWindow);
-    Form3 = new TForm3(&mainWindow);
+    TForm2 help;
+    Form2 = &help;
+    TForm3 about;
+    Form3 = &about;
 
     mainWindow.show();
     return application.exec();

@@ -302,8 +302,8 @@ private slots:
             return seen;
         };
         QVERIFY(!modalOpenedBy("N6"));  // no dialogs created: nothing happens
-        TForm2 help(&Window());
-        TForm3 about(&Window());
+        TForm2 help;
+        TForm3 about;
         Form2 = &help;
         Form3 = &about;
         QCOMPARE(modalOpenedBy("N6"), static_cast<QWidget*>(&help));
