@@ -12,7 +12,7 @@ function(kickora_set_warnings target)
         target_compile_options(${target} PRIVATE
             -Wall -Wextra -Wpedantic -Wconversion -Wshadow -Wnon-virtual-dtor
             -Wold-style-cast -Woverloaded-virtual -Wcast-qual -Wnull-dereference
-            -Wimplicit-fallthrough
+            -Wimplicit-fallthrough -Wno-sign-conversion
             $<$<BOOL:${KICKORA_WERROR}>:-Werror>)
     endif()
 endfunction()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 namespace kickora::fuzz {
 namespace {
@@ -60,8 +61,8 @@ TEntryInput ParseEntryInput(std::string_view data)
     TEntryInput input;
     input.Entry.Team1 = ParseTeam(lines);
     input.Entry.Team2 = ParseTeam(lines);
-    input.DecimalSeparator = lines.Text();
-    if (input.DecimalSeparator.empty()) input.DecimalSeparator = ".";
+    std::string separator = lines.Text();
+    input.DecimalSeparator = separator.empty() ? std::string(".") : std::move(separator);
     if (!lines.Exhausted()) {
         const std::string_view bytes = lines.Next();
         char raw[sizeof(double)] = {};

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace kickora::fuzz {
@@ -12,8 +13,8 @@ namespace kickora::fuzz {
 inline void Require(bool holds, std::string_view invariant, std::string_view detail = {})
 {
     if (holds) return;
-    std::fprintf(stderr, "Broken invariant: %.*s\n  %.*s\n", static_cast<int>(invariant.size()), invariant.data(),
-                 static_cast<int>(detail.size()), detail.data());
+    const std::string message = "Broken invariant: " + std::string(invariant) + "\n  " + std::string(detail) + "\n";
+    std::fputs(message.c_str(), stderr);
     std::abort();
 }
 
