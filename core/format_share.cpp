@@ -39,7 +39,8 @@ TDecimalExpansion Expand(double value)
     expansion.Negative = s.front() == '-';
     if (expansion.Negative) s.remove_prefix(1);
     const auto e = s.find('e');
-    expansion.Digits = std::string(1, s[0]) + std::string(s.substr(2, e - 2));
+    expansion.Digits.push_back(s[0]);  // the digits around the point
+    expansion.Digits.append(s.substr(2, e - 2));
     std::from_chars(s.data() + e + 1 + (s[e + 1] == '+'), s.data() + s.size(), expansion.Power);
     return expansion;
 }
@@ -72,7 +73,7 @@ std::string FormatShare(double value, std::string_view decimalSeparator)
     // zero on the first dropped digit.
     std::string units;
     for (int power = expansion.Power; power >= last; --power) units += expansion.DigitAt(power);
-    if (units.empty()) units = "0";
+    if (units.empty()) units.push_back('0');
     if (expansion.DigitAt(last - 1) >= '5') Increment(units);
 
     // Write units * 10^last with exactly two decimals.
