@@ -1,0 +1,17 @@
+// Kickora's start-up as the program does it, up to the main window's first
+// completed paint.
+
+#include <QApplication>
+
+#include "Unit1.h"
+#include "first_paint.h"
+#include "ui/startup.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    const TForms forms = CreateForms();
+    new TFirstPaintProbe(Form1);
+    Form1->show();
+    return application.exec();
+}

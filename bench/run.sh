@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the project with optimisation and runs the benchmarks: one compute
+# request in the core, then start-up against a bare Qt window, offscreen and,
+# when Xvfb is there, on an X server.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh libbenchmark-dev xvfb xauth
+
+build=build/bench
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+cmake --build "$build" -j "$(nproc)"
+
+echo "== One compute request =="
+"$build/bench/core_benchmark" --benchmark_min_time=0.5
+
+runs=${RUNS:-25}
+# Qt complains on every start when this is unset.
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+echo "== Start-up, offscreen =="
+QT_QPA_PLATFORM=offscreen "$build/bench/startup_bench" "$build/bench/kickora_probe" "$build/bench/bare_window_probe" "$runs"
+if command -v xvfb-run >/dev/null; then
+    echo "== Start-up, Xvfb =="
+    xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
+        "$build/bench/startup_bench" "$build/bench/kickora_probe" "$build/bench/bare_window_probe" "$runs"
+fi

@@ -1,0 +1,22 @@
+#include "ui/startup.h"
+
+#include <QApplication>
+
+#include "kickora_icon.h"
+
+TForms CreateForms()
+{
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kickora.Kickora"));
+    QApplication::setWindowIcon(KickoraIcon());
+
+    // The dialogs are windows of the application, not children of the main
+    // window, so that each control name appears once in the main window's tree.
+    TForms forms;
+    forms.Main = std::make_unique<TForm1>();
+    Form1 = forms.Main.get();
+    forms.Help = std::make_unique<TForm2>();
+    Form2 = forms.Help.get();
+    forms.About = std::make_unique<TForm3>();
+    Form3 = forms.About.get();
+    return forms;
+}
