@@ -12,8 +12,9 @@ using namespace kickora;
 
 TMatchEntry WorkedExample()
 {
-    return {{"Команда 1", 4, VenueHome, {ResultWon, ResultWon, ResultDrawn, ResultLost, ResultWon}, "3", "16", "2", "5"},
-            {"Команда 2", 3, VenueAway, {ResultDrawn, ResultLost, ResultWon, ResultWon, ResultDrawn}, "8", "16", "0", "2"}};
+    return {
+        {"Команда 1", 4, VenueHome, {ResultWon, ResultWon, ResultDrawn, ResultLost, ResultWon}, "3", "16", "2", "5"},
+        {"Команда 2", 3, VenueAway, {ResultDrawn, ResultLost, ResultWon, ResultWon, ResultDrawn}, "8", "16", "0", "2"}};
 }
 
 template <class X>

@@ -1,7 +1,8 @@
 #pragma once
 
 // Ends a start-up probe once a window has finished its first paint: prints the
-// moment (steady clock, nanoseconds) on standard output and quits the loop.
+// moment (steady clock, nanoseconds) and the window's width and height on
+// standard output and quits the loop.
 
 #include <QObject>
 
