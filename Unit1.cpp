@@ -44,6 +44,13 @@ QString WindowFontFamily()
     return QFontDatabase::hasFamily(family) ? family : QStringLiteral("Arial");
 }
 
+QFont WindowFont()
+{
+    QFont font(WindowFontFamily());
+    font.setPixelSize(WindowFontPixels);
+    return font;
+}
+
 // The venue the other team gets when one team's venue is chosen.
 int MirroredVenue(int venue)
 {
@@ -77,6 +84,9 @@ void ShowConversionError(QWidget* parent, const kickora::TConversionError& error
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1), digitFilter_(new TDigitFilter(this))
 {
+    // The controls are born with the window font: setting it once they exist
+    // would make every field lay its text out a second time.
+    setFont(WindowFont());
     ui->setupUi(this);
     team1_ = {
         .Name = ui->Edit1,
@@ -136,13 +146,10 @@ void TForm1::FormCreate()
 
 void TForm1::ApplyFonts()
 {
-    QFont windowFont(WindowFontFamily());
-    windowFont.setPixelSize(WindowFontPixels);
-    setFont(windowFont);
     // The menu is drawn in the desktop's menu font, not the window's.
     menuBar()->setFont(QApplication::font(menuBar()));
 
-    QFont largeFont = windowFont;
+    QFont largeFont = font();
     largeFont.setPixelSize(LargeFontPixels);
     for (QGroupBox* panel : {ui->GroupBox1, ui->GroupBox2})
         for (QLabel* label : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) label->setFont(largeFont);
