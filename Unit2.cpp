@@ -29,8 +29,10 @@ QString HelpText()
 TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
+    SetUpDialogFrame(*this);
+
     ui->Label1->setText(HelpText());
-    SetUpDialogFrame(*this, [this] { FitWrappedLabels(*this); });
+    FitWrappedLabels(*this);
 }
 
 TForm2::~TForm2() = default;

@@ -6,28 +6,18 @@
 #include <QLabel>
 #include <QScreen>
 
-#include <utility>
-
 namespace {
 
 // A dialog with a parent would centre itself on that parent; these centre on
-// the desktop instead, on every showing. Their texts are measured on the
-// polish that comes once, just before the first showing: a dialog that is
-// never opened never loads its font.
-class DialogShowing : public QObject {
+// the desktop instead, on every showing.
+class ScreenCentring : public QObject {
 public:
-    DialogShowing(QDialog& dialog, std::function<void()> layOutTexts)
-        : QObject(&dialog), layOutTexts_(std::move(layOutTexts))
-    {
-    }
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Polish && layOutTexts_) {
-            layOutTexts_();
-            layOutTexts_ = nullptr;
-        } else if (event->type() == QEvent::Show) {
+        if (event->type() == QEvent::Show) {
             auto* window = static_cast<QWidget*>(watched);
             const QRect available = window->screen()->availableGeometry();
             QRect frame = window->frameGeometry();
@@ -36,21 +26,18 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
-
-private:
-    std::function<void()> layOutTexts_;
 };
 
 }  // namespace
 
-void SetUpDialogFrame(QDialog& dialog, std::function<void()> layOutTexts)
+void SetUpDialogFrame(QDialog& dialog)
 {
     dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     dialog.setFont(font);
-    dialog.installEventFilter(new DialogShowing(dialog, std::move(layOutTexts)));
+    dialog.installEventFilter(new ScreenCentring(&dialog));
 }
 
 void FitWrappedLabels(QDialog& dialog)

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <functional>
-
 class QDialog;
 
 // What the help and about dialogs share: a fixed dialog frame whose title
 // bar holds only the close box, the dialogs' own font, and a place in the
 // middle of the screen each time they are shown, wherever the main window is.
-// layOutTexts, which sizes the dialog's labels to their texts, runs once,
-// just before the dialog is first shown.
-void SetUpDialogFrame(QDialog& dialog, std::function<void()> layOutTexts);
+void SetUpDialogFrame(QDialog& dialog);
 
 // The dialogs are laid out for the narrow "MS Sans Serif"; where the desktop
 // substitutes a wider font, a word-wrapped label would cut its text short.
 // Each such label grows downwards by what it lacks, the controls below it
-// move down as far, and the dialog grows with them. Call once the texts, the
-// font and the other labels' sizes are in place.
+// move down as far, and the dialog grows with them. Call once the texts and
+// the font are in place.
 void FitWrappedLabels(QDialog& dialog);
