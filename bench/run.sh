@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the project with optimisation and runs the benchmarks: one compute
 # request in the core, then start-up against a bare Qt window, offscreen and,
-# when Xvfb is there, on an X server.
+# when Xvfb is there, on an X server; with valgrind, the instructions each
+# start-up executes offscreen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh libbenchmark-dev xvfb xauth
@@ -18,6 +19,15 @@ runs=${RUNS:-25}
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 echo "== Start-up, offscreen =="
 QT_QPA_PLATFORM=offscreen "$build/bench/startup_bench" "$build/bench/kickora_probe" "$build/bench/bare_window_probe" "$runs"
+if command -v valgrind >/dev/null; then
+    # Instructions are steadier than times on a busy machine: the whole run of
+    # each probe, which ends just after the first paint.
+    instructions() { QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null | sed -n 's/.*Collected : //p'; }
+    read -r _ width height < <(QT_QPA_PLATFORM=offscreen "$build/bench/kickora_probe")
+    echo "== Start-up, offscreen: instructions (callgrind) =="
+    echo "Kickora      $(instructions "$build/bench/kickora_probe")"
+    echo "bare window  $(instructions "$build/bench/bare_window_probe" "$width" "$height")"
+fi
 if command -v xvfb-run >/dev/null; then
     echo "== Start-up, Xvfb =="
     xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
