@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -83,7 +84,7 @@ TSummary Summarize(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     const auto at = [&](double q) {
-        return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5)];
+        return values[static_cast<std::size_t>(std::lround(q * static_cast<double>(values.size() - 1)))];
     };
     return {at(0.5), at(0.25), at(0.75)};
 }
