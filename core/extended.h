@@ -28,10 +28,22 @@ public:
     double ToDouble() const { return static_cast<double>(value_); }
     long double Raw() const { return value_; }
 
-    friend HardwareExtended operator+(HardwareExtended a, HardwareExtended b) { return HardwareExtended(a.value_ + b.value_); }
-    friend HardwareExtended operator-(HardwareExtended a, HardwareExtended b) { return HardwareExtended(a.value_ - b.value_); }
-    friend HardwareExtended operator*(HardwareExtended a, HardwareExtended b) { return HardwareExtended(a.value_ * b.value_); }
-    friend HardwareExtended operator/(HardwareExtended a, HardwareExtended b) { return HardwareExtended(a.value_ / b.value_); }
+    friend HardwareExtended operator+(HardwareExtended a, HardwareExtended b)
+    {
+        return HardwareExtended(a.value_ + b.value_);
+    }
+    friend HardwareExtended operator-(HardwareExtended a, HardwareExtended b)
+    {
+        return HardwareExtended(a.value_ - b.value_);
+    }
+    friend HardwareExtended operator*(HardwareExtended a, HardwareExtended b)
+    {
+        return HardwareExtended(a.value_ * b.value_);
+    }
+    friend HardwareExtended operator/(HardwareExtended a, HardwareExtended b)
+    {
+        return HardwareExtended(a.value_ / b.value_);
+    }
 
 private:
     explicit HardwareExtended(long double value) : value_(value) {}

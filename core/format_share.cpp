@@ -31,8 +31,8 @@ struct TDecimalExpansion {
 TDecimalExpansion Expand(double value)
 {
     char text[40];
-    auto result = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::scientific,
-                                ExpansionDigits - 1);
+    auto result =
+        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::scientific, ExpansionDigits - 1);
     std::string_view s(text, static_cast<std::size_t>(result.ptr - text));  // "-d.ddd...e+XX"
 
     TDecimalExpansion expansion;

@@ -19,11 +19,10 @@ enum TVenue : int { VenueHome = 0, VenueAway = 1, VenueNeutral = 2 };
 enum TMatchResult : int { ResultWon = 0, ResultDrawn = 1, ResultLost = 2 };
 
 struct TTeamEntry {
-    std::string Name;                    // UTF-8, free text
-    int Stars = 0;                       // 1..5, 0 while no star was clicked
-    int Venue = NoChoice;                // TVenue or NoChoice
-    std::array<int, 5> Results{NoChoice, NoChoice, NoChoice, NoChoice,
-                               NoChoice};  // left to right as on screen
+    std::string Name;                                                              // UTF-8, free text
+    int Stars = 0;                                                                 // 1..5, 0 while no star was clicked
+    int Venue = NoChoice;                                                          // TVenue or NoChoice
+    std::array<int, 5> Results{NoChoice, NoChoice, NoChoice, NoChoice, NoChoice};  // left to right as on screen
     std::string PlaceText;
     std::string TableSizeText;
     std::string AbsentText;

@@ -72,8 +72,7 @@ double PortableExtended::ToDouble() const { return mpfr_get_d(value_, MPFR_RNDN)
 
 long double PortableExtended::ToLongDouble() const { return mpfr_get_ld(value_, MPFR_RNDN); }
 
-PortableExtended PortableExtended::Apply(Operation operation, const PortableExtended& a,
-                                         const PortableExtended& b)
+PortableExtended PortableExtended::Apply(Operation operation, const PortableExtended& a, const PortableExtended& b)
 {
     PortableExtended result;
     ExtendedExponentRange range;

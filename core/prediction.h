@@ -14,7 +14,7 @@ namespace kickora {
 struct TPrediction {
     double Share1 = 0;  // per cent; Share1 + Share2 is 100
     double Share2 = 0;
-    std::string ResultText1;    // "<name> - 66.04%"
+    std::string ResultText1;  // "<name> - 66.04%"
     std::string ResultText2;
     std::string PanelCaption1;  // " <name> "
     std::string PanelCaption2;
@@ -25,7 +25,6 @@ using TPredictionResult = std::variant<TPrediction, TConversionError>;
 // The only failure is a hexadecimal numeric text, which the integer reading
 // of the check takes but the decimal reading here does not.
 // decimalSeparator is the user's locale's (UTF-8), used in the result texts.
-TPredictionResult ComputePrediction(const TAcceptedEntry& accepted,
-                                    std::string_view decimalSeparator = ".");
+TPredictionResult ComputePrediction(const TAcceptedEntry& accepted, std::string_view decimalSeparator = ".");
 
 }  // namespace kickora

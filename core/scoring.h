@@ -59,8 +59,8 @@ double RecentForm(const std::array<int, 5>& results)
 {
     // The extended values nearest to 0.8, 0.6, 0.4, 0.15 and 0.05: a correctly
     // rounded quotient is the nearest value to the decimal.
-    const std::array<X, 5> weights{X(8.0) / X(10.0), X(6.0) / X(10.0), X(4.0) / X(10.0),
-                                   X(15.0) / X(100.0), X(5.0) / X(100.0)};
+    const std::array<X, 5> weights{X(8.0) / X(10.0), X(6.0) / X(10.0), X(4.0) / X(10.0), X(15.0) / X(100.0),
+                                   X(5.0) / X(100.0)};
     double form = 0.0;
     for (std::size_t i = 0; i < results.size(); ++i) {
         switch (results[i]) {
@@ -77,8 +77,7 @@ template <class X>
 double Score(const TTeamEntry& team, const TTeamNumbers& numbers)
 {
     const X minusTenth = X(-1.0) / X(10.0);
-    const double standing =
-        ((X(numbers.TableSize) - X(numbers.Place)) / (X(numbers.TableSize) - X(1.0))).ToDouble();
+    const double standing = ((X(numbers.TableSize) - X(numbers.Place)) / (X(numbers.TableSize) - X(1.0))).ToDouble();
 
     double score = (X(0.0) + X(StarBonus(team.Stars))).ToDouble();
     score = (X(score) + X(team.Venue == VenueHome ? 4.0 : 0.0)).ToDouble();  // none adds nothing

@@ -11,7 +11,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
     # The sanitizer run, the fuzzers (libFuzzer) and clang-tidy; llvm-14
     # brings the symbolizer that puts names into sanitizer reports.
-    clang-14 libclang-rt-14-dev llvm-14 clang-tidy-14
+    clang-14 libclang-rt-14-dev llvm-14 clang-tidy-14 clang-format-14
 )
 packages+=("$@")
 

@@ -3,7 +3,8 @@
 # times: with each of the two implementations of the scoring's extended
 # arithmetic, and built by Clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer, where it also fuzzes the prediction core for a
-# minute per fuzz target. Then clang-tidy checks the project's sources.
+# minute per fuzz target. Then clang-tidy checks the project's sources and
+# clang-format their layout.
 # Warnings are errors throughout.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,3 +42,7 @@ echo "== clang-tidy =="
 # the build directory.
 run-clang-tidy-14 -p build/sanitize -j "$jobs" -quiet \
     "^$PWD/(core|fuzz|ui|tests|resources|bench)/.*\\.cpp\$|^$PWD/[^/]+\\.cpp\$"
+
+echo "== clang-format =="
+# The sources keep the layout of .clang-format.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror

@@ -37,7 +37,12 @@ TEST(CheckEntry, ConditionsAndTheirLimits)
 {
     ExpectOutcomes({
         {"worked example", [](TMatchEntry&) {}, "accepted"},
-        {"blank names count as names", [](TMatchEntry& e) { e.Team1.Name = " "; e.Team2.Name = "   "; }, "accepted"},
+        {"blank names count as names",
+         [](TMatchEntry& e) {
+             e.Team1.Name = " ";
+             e.Team2.Name = "   ";
+         },
+         "accepted"},
         {"empty name 1", [](TMatchEntry& e) { e.Team1.Name.clear(); }, "rejected"},
         {"empty name 2", [](TMatchEntry& e) { e.Team2.Name.clear(); }, "rejected"},
         {"no stars 1", [](TMatchEntry& e) { e.Team1.Stars = 0; }, "rejected"},
@@ -50,23 +55,59 @@ TEST(CheckEntry, ConditionsAndTheirLimits)
         {"result 4 of team 2", [](TMatchEntry& e) { e.Team2.Results[3] = NoChoice; }, "rejected"},
         {"result 5 of team 2", [](TMatchEntry& e) { e.Team2.Results[4] = NoChoice; }, "rejected"},
         {"place 1 of 0", [](TMatchEntry& e) { e.Team1.PlaceText = "0"; }, "rejected"},
-        {"place equal to size", [](TMatchEntry& e) { e.Team1.PlaceText = "16"; e.Team2.PlaceText = "16"; }, "accepted"},
+        {"place equal to size",
+         [](TMatchEntry& e) {
+             e.Team1.PlaceText = "16";
+             e.Team2.PlaceText = "16";
+         },
+         "accepted"},
         {"place 1 above size", [](TMatchEntry& e) { e.Team1.PlaceText = "17"; }, "rejected"},
         {"place 2 above size", [](TMatchEntry& e) { e.Team2.PlaceText = "17"; }, "rejected"},
-        {"size 60", [](TMatchEntry& e) { e.Team1.TableSizeText = "60"; e.Team2.TableSizeText = "60"; }, "accepted"},
+        {"size 60",
+         [](TMatchEntry& e) {
+             e.Team1.TableSizeText = "60";
+             e.Team2.TableSizeText = "60";
+         },
+         "accepted"},
         {"size 1 is 61", [](TMatchEntry& e) { e.Team1.TableSizeText = "61"; }, "rejected"},
         {"size 2 is 61", [](TMatchEntry& e) { e.Team2.TableSizeText = "61"; }, "rejected"},
         {"place 2 is 0", [](TMatchEntry& e) { e.Team2.PlaceText = "0"; }, "accepted"},
-        {"place 2 is 0 of 0", [](TMatchEntry& e) { e.Team2.PlaceText = "0"; e.Team2.TableSizeText = "0"; }, "accepted"},
-        {"11 absent", [](TMatchEntry& e) { e.Team1.AbsentText = "11"; e.Team2.AbsentText = "11"; }, "accepted"},
+        {"place 2 is 0 of 0",
+         [](TMatchEntry& e) {
+             e.Team2.PlaceText = "0";
+             e.Team2.TableSizeText = "0";
+         },
+         "accepted"},
+        {"11 absent",
+         [](TMatchEntry& e) {
+             e.Team1.AbsentText = "11";
+             e.Team2.AbsentText = "11";
+         },
+         "accepted"},
         {"12 absent 1", [](TMatchEntry& e) { e.Team1.AbsentText = "12"; }, "rejected"},
         {"12 absent 2", [](TMatchEntry& e) { e.Team2.AbsentText = "12"; }, "rejected"},
         {"rest 0 days 1", [](TMatchEntry& e) { e.Team1.RestDaysText = "0"; }, "rejected"},
         {"rest 0 days 2", [](TMatchEntry& e) { e.Team2.RestDaysText = "0"; }, "rejected"},
-        {"size 1 of 1, team 1", [](TMatchEntry& e) { e.Team1.PlaceText = "1"; e.Team1.TableSizeText = "1"; }, "rejected"},
-        {"size 1 of 1, team 2", [](TMatchEntry& e) { e.Team2.PlaceText = "1"; e.Team2.TableSizeText = "1"; }, "rejected"},
-        {"pasted blanks and signs", [](TMatchEntry& e) { e.Team1.PlaceText = "  +3"; e.Team2.RestDaysText = " 2"; }, "accepted"},
-        {"pasted trailing blank", [](TMatchEntry& e) { e.Team1.PlaceText = "3 "; }, "error: '3 ' is not a valid integer value"},
+        {"size 1 of 1, team 1",
+         [](TMatchEntry& e) {
+             e.Team1.PlaceText = "1";
+             e.Team1.TableSizeText = "1";
+         },
+         "rejected"},
+        {"size 1 of 1, team 2",
+         [](TMatchEntry& e) {
+             e.Team2.PlaceText = "1";
+             e.Team2.TableSizeText = "1";
+         },
+         "rejected"},
+        {"pasted blanks and signs",
+         [](TMatchEntry& e) {
+             e.Team1.PlaceText = "  +3";
+             e.Team2.RestDaysText = " 2";
+         },
+         "accepted"},
+        {"pasted trailing blank", [](TMatchEntry& e) { e.Team1.PlaceText = "3 "; },
+         "error: '3 ' is not a valid integer value"},
         {"hex passes the check", [](TMatchEntry& e) { e.Team1.AbsentText = "$2"; }, "accepted"},
     });
 }
@@ -84,24 +125,68 @@ TEST(CheckEntry, ReportsTheFirstUnreadableTextInReadingOrder)
         }
     };
     ExpectOutcomes({
-        {"empty first place", [](TMatchEntry& e) { e.Team1.PlaceText.clear(); }, "error: '' is not a valid integer value"},
+        {"empty first place", [](TMatchEntry& e) { e.Team1.PlaceText.clear(); },
+         "error: '' is not a valid integer value"},
         {"team 1 place", allUnreadable, "error: 'p1' is not a valid integer value"},
-        {"team 1 size", [&](TMatchEntry& e) { allUnreadable(e); e.Team1.PlaceText = "3"; }, "error: 'n1' is not a valid integer value"},
-        {"team 2 place", [&](TMatchEntry& e) { allUnreadable(e); e.Team1.PlaceText = "3"; e.Team1.TableSizeText = "16"; },
+        {"team 1 size",
+         [&](TMatchEntry& e) {
+             allUnreadable(e);
+             e.Team1.PlaceText = "3";
+         },
+         "error: 'n1' is not a valid integer value"},
+        {"team 2 place",
+         [&](TMatchEntry& e) {
+             allUnreadable(e);
+             e.Team1.PlaceText = "3";
+             e.Team1.TableSizeText = "16";
+         },
          "error: 'p2' is not a valid integer value"},
-        {"team 2 size", [](TMatchEntry& e) { e.Team2.TableSizeText = "n2"; e.Team1.AbsentText = "a1"; },
+        {"team 2 size",
+         [](TMatchEntry& e) {
+             e.Team2.TableSizeText = "n2";
+             e.Team1.AbsentText = "a1";
+         },
          "error: 'n2' is not a valid integer value"},
-        {"team 1 absent", [](TMatchEntry& e) { e.Team1.AbsentText = "a1"; e.Team2.AbsentText = "a2"; e.Team1.RestDaysText = "d1"; },
+        {"team 1 absent",
+         [](TMatchEntry& e) {
+             e.Team1.AbsentText = "a1";
+             e.Team2.AbsentText = "a2";
+             e.Team1.RestDaysText = "d1";
+         },
          "error: 'a1' is not a valid integer value"},
-        {"team 2 absent", [](TMatchEntry& e) { e.Team2.AbsentText = "a2"; e.Team1.RestDaysText = "d1"; },
+        {"team 2 absent",
+         [](TMatchEntry& e) {
+             e.Team2.AbsentText = "a2";
+             e.Team1.RestDaysText = "d1";
+         },
          "error: 'a2' is not a valid integer value"},
-        {"team 1 rest", [](TMatchEntry& e) { e.Team1.RestDaysText = "d1"; e.Team2.RestDaysText = "d2"; },
+        {"team 1 rest",
+         [](TMatchEntry& e) {
+             e.Team1.RestDaysText = "d1";
+             e.Team2.RestDaysText = "d2";
+         },
          "error: 'd1' is not a valid integer value"},
-        {"team 2 rest", [](TMatchEntry& e) { e.Team2.RestDaysText = "d2"; }, "error: 'd2' is not a valid integer value"},
+        {"team 2 rest", [](TMatchEntry& e) { e.Team2.RestDaysText = "d2"; },
+         "error: 'd2' is not a valid integer value"},
         // A failed condition wins over every text it would have read later.
-        {"place 0 hides later texts", [&](TMatchEntry& e) { allUnreadable(e); e.Team1.PlaceText = "0"; }, "rejected"},
-        {"missing list hides texts", [&](TMatchEntry& e) { allUnreadable(e); e.Team2.Results[4] = NoChoice; }, "rejected"},
-        {"too many absent hides rest days", [](TMatchEntry& e) { e.Team1.AbsentText = "12"; e.Team1.RestDaysText = "x"; }, "rejected"},
+        {"place 0 hides later texts",
+         [&](TMatchEntry& e) {
+             allUnreadable(e);
+             e.Team1.PlaceText = "0";
+         },
+         "rejected"},
+        {"missing list hides texts",
+         [&](TMatchEntry& e) {
+             allUnreadable(e);
+             e.Team2.Results[4] = NoChoice;
+         },
+         "rejected"},
+        {"too many absent hides rest days",
+         [](TMatchEntry& e) {
+             e.Team1.AbsentText = "12";
+             e.Team1.RestDaysText = "x";
+         },
+         "rejected"},
     });
 }
 
@@ -113,10 +198,24 @@ TEST(CheckEntry, RejectsNegativeAbsentCountsAndSecondPlace)
         {"negative absent 2", [](TMatchEntry& e) { e.Team2.AbsentText = "-50"; }, "rejected"},
         {"hex pattern of -1", [](TMatchEntry& e) { e.Team2.AbsentText = "$FFFFFFFF"; }, "rejected"},
         {"negative place 2", [](TMatchEntry& e) { e.Team2.PlaceText = "-5"; }, "rejected"},
-        {"negative place and size 2", [](TMatchEntry& e) { e.Team2.PlaceText = "-900"; e.Team2.TableSizeText = "-1"; }, "rejected"},
-        {"minus zero is zero", [](TMatchEntry& e) { e.Team1.AbsentText = "-0"; e.Team2.PlaceText = "-0"; }, "accepted"},
+        {"negative place and size 2",
+         [](TMatchEntry& e) {
+             e.Team2.PlaceText = "-900";
+             e.Team2.TableSizeText = "-1";
+         },
+         "rejected"},
+        {"minus zero is zero",
+         [](TMatchEntry& e) {
+             e.Team1.AbsentText = "-0";
+             e.Team2.PlaceText = "-0";
+         },
+         "accepted"},
         // The mended conditions come last: earlier failures still win.
-        {"unreadable rest days first", [](TMatchEntry& e) { e.Team1.AbsentText = "-1"; e.Team2.RestDaysText = "?"; },
+        {"unreadable rest days first",
+         [](TMatchEntry& e) {
+             e.Team1.AbsentText = "-1";
+             e.Team2.RestDaysText = "?";
+         },
          "error: '?' is not a valid integer value"},
     });
 }

@@ -47,7 +47,8 @@ public:
     {
         if (coin_(random_)) {
             double value;
-            do value = std::bit_cast<double>(random_()); while (!std::isfinite(value));
+            do value = std::bit_cast<double>(random_());
+            while (!std::isfinite(value));
             return value;
         }
         return static_cast<double>(smallInt_(random_)) / static_cast<double>(divisor_(random_));
@@ -98,14 +99,14 @@ TEST(ExtendedArithmetic, ExtremesMatch)
     constexpr double max = std::numeric_limits<double>::max();
     constexpr double tiny = std::numeric_limits<double>::denorm_min();
     constexpr double minNormal = std::numeric_limits<double>::min();
-    const double values[] = {0.0, -0.0, 1.0, -1.0, 0.1, 3.0, max, -max, tiny, -tiny, minNormal, 1e300, 1e-300,
-                             std::numeric_limits<double>::infinity()};
+    const double values[] = {0.0,  -0.0, 1.0,   -1.0,      0.1,   3.0,    max,
+                             -max, tiny, -tiny, minNormal, 1e300, 1e-300, std::numeric_limits<double>::infinity()};
     for (double a : values)
         for (double b : values) {
             const HardwareExtended ha(a), hb(b);
             const PortableExtended pa(a), pb(b);
-            for (auto [h, p] : {std::pair{ha + hb, pa + pb}, std::pair{ha - hb, pa - pb},
-                                std::pair{ha * hb, pa * pb}, std::pair{ha / hb, pa / pb}}) {
+            for (auto [h, p] : {std::pair{ha + hb, pa + pb}, std::pair{ha - hb, pa - pb}, std::pair{ha * hb, pa * pb},
+                                std::pair{ha / hb, pa / pb}}) {
                 EXPECT_TRUE(SameExtended(h.Raw(), p.ToLongDouble())) << std::hexfloat << a << " " << b;
                 EXPECT_TRUE(SameDouble(h.ToDouble(), p.ToDouble())) << std::hexfloat << a << " " << b;
             }

@@ -19,21 +19,21 @@ TEST(FormatShare, RoundsOnceHalfAwayFromZeroToTwoDecimalsAndFourDigits)
     const TFormatCase cases[] = {
         {66.0365, "66.04"},
         {0.5, "0.50"},
-        {53.125, "53.13"},              // an exact tie rounds up
+        {53.125, "53.13"},  // an exact tie rounds up
         {46.875, "46.88"},
-        {53.12499999999999, "53.12"},   // just below the tie
+        {53.12499999999999, "53.12"},  // just below the tie
         {0.125, "0.13"},
-        {0.005, "0.01"},                // the double lies just above 0.005
+        {0.005, "0.01"},  // the double lies just above 0.005
         {0.0049, "0.00"},
-        {2.675, "2.67"},                // the double lies below 2.675
+        {2.675, "2.67"},  // the double lies below 2.675
         {1.005, "1.00"},
         {0.0, "0.00"},
         {-0.0, "0.00"},
         {100.0, "100.00"},
-        {99.995, "100.00"},             // five digits after the carry
-        {9.995, "9.99"},                // the double lies below 9.995
+        {99.995, "100.00"},  // five digits after the carry
+        {9.995, "9.99"},     // the double lies below 9.995
         {9.9951, "10.00"},
-        {123.456, "123.50"},            // four significant digits
+        {123.456, "123.50"},  // four significant digits
         {999.95, "1000.00"},
         {1234.5, "1235.00"},
         {12345.678, "12350.00"},
@@ -42,7 +42,7 @@ TEST(FormatShare, RoundsOnceHalfAwayFromZeroToTwoDecimalsAndFourDigits)
         {std::numeric_limits<double>::denorm_min(), "0.00"},
         {-66.0365, "-66.04"},
         {-0.005, "-0.01"},
-        {-0.004, "0.00"},               // no sign on a zero
+        {-0.004, "0.00"},  // no sign on a zero
         {-12345.678, "-12350.00"},
         {0.999999999999999999, "1.00"},
         // 18 significant digits decide: 1.00499999999999999999 is the double

@@ -35,10 +35,10 @@ TEST(IntegerReading, AcceptsExactlyTheIntegerForms)
         {"0X10", 16},
         {"-$10", -16},
         {" +0x7FFFFFFF", 2147483647},
-        {"$FFFFFFFF", -1},   // a 32-bit two's-complement pattern
+        {"$FFFFFFFF", -1},  // a 32-bit two's-complement pattern
         {"$80000000", INT32_MIN},
-        {"-$FFFFFFFF", 1},   // the sign negates the pattern
-        {"$00000001", 1},    // eight digits, leading zeros included
+        {"-$FFFFFFFF", 1},  // the sign negates the pattern
+        {"$00000001", 1},   // eight digits, leading zeros included
         // refused
         {"", std::nullopt},
         {" ", std::nullopt},
@@ -76,12 +76,26 @@ struct TDecimalCase {
 TEST(DecimalReading, AcceptsDecimalNumbersOnly)
 {
     const TDecimalCase cases[] = {
-        {"16", 16.0},          {"  -3", -3.0},  {"+7", 7.0},     {"2147483647", 2147483647.0},
-        {"-2147483648", -2147483648.0},         {" 5 ", 5.0},    {"1.5", 1.5},
-        {"2e3", 2000.0},       {"0.1", 0.1},
-        {"$10", std::nullopt}, {"0x10", std::nullopt}, {"x10", std::nullopt}, {"", std::nullopt},
-        {" ", std::nullopt},   {"-", std::nullopt},    {"inf", std::nullopt}, {"nan", std::nullopt},
-        {"1e", std::nullopt},  {"1 2", std::nullopt},  {"1e999", std::nullopt},
+        {"16", 16.0},
+        {"  -3", -3.0},
+        {"+7", 7.0},
+        {"2147483647", 2147483647.0},
+        {"-2147483648", -2147483648.0},
+        {" 5 ", 5.0},
+        {"1.5", 1.5},
+        {"2e3", 2000.0},
+        {"0.1", 0.1},
+        {"$10", std::nullopt},
+        {"0x10", std::nullopt},
+        {"x10", std::nullopt},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"-", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"1e", std::nullopt},
+        {"1 2", std::nullopt},
+        {"1e999", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadDecimal(c.Text), c.Expected) << "text: '" << c.Text << "'";
 }

@@ -55,32 +55,39 @@ TYPED_TEST(Scoring, PrintsTheModelsFigures)
         {"identical, neutral",
          {Team("A", 3, VenueNeutral, {W, D, L, W, D}, "4", "20", "1", "3"),
           Team("B", 3, VenueNeutral, {W, D, L, W, D}, "4", "20", "1", "3")},
-         "A - 50.00%", "B - 50.00%"},
+         "A - 50.00%",
+         "B - 50.00%"},
         {"identical, away",
          {Team("A", 5, VenueAway, {L, L, L, L, L}, "20", "20", "11", "1"),
           Team("B", 5, VenueAway, {L, L, L, L, L}, "20", "20", "11", "1")},
-         "A - 50.00%", "B - 50.00%"},
+         "A - 50.00%",
+         "B - 50.00%"},
         // 10.766667 against 9.5 gives exactly 53.125 and 46.875, which round up.
         {"tie rounds up",
          {Team("A", 4, VenueNeutral, {D, L, L, W, W}, "25", "46", "4", "5"),
           Team("B", 3, VenueNeutral, {D, D, L, L, W}, "1", "4", "0", "4")},
-         "A - 53.13%", "B - 46.88%"},
+         "A - 53.13%",
+         "B - 46.88%"},
         {"lowest against highest",
          {Team("Low", 1, VenueAway, {L, L, L, L, L}, "20", "20", "11", "1"),
           Team("High", 5, VenueHome, {W, W, W, W, W}, "1", "20", "0", "7")},
-         "Low - 4.11%", "High - 95.89%"},
+         "Low - 4.11%",
+         "High - 95.89%"},
         {"both at the floor, table of 2",
          {Team("A", 1, VenueNeutral, {L, L, L, L, L}, "1", "2", "11", "1"),
           Team("B", 1, VenueNeutral, {L, L, L, L, L}, "2", "2", "11", "1")},
-         "A - 67.86%", "B - 32.14%"},
+         "A - 67.86%",
+         "B - 32.14%"},
         {"second place 0 of 2 counts double",
          {Team("A", 1, VenueNeutral, {L, L, L, L, L}, "2", "2", "11", "1"),
           Team("B", 1, VenueNeutral, {L, L, L, L, L}, "0", "2", "11", "1")},
-         "A - 23.68%", "B - 76.32%"},
+         "A - 23.68%",
+         "B - 76.32%"},
         {"pasted blanks and signs read as numbers",
          {Team("Команда 1", 4, VenueHome, {W, W, D, L, W}, " +3", "  16", "+2", "5"),
           Team("Команда 2", 3, VenueAway, {D, L, W, W, D}, "8", "16", "-0", "$2")},
-         "Команда 1 - 66.04%", "Команда 2 - 33.96%"},
+         "Команда 1 - 66.04%",
+         "Команда 2 - 33.96%"},
     };
     for (const auto& example : examples) {
         const TPrediction p = this->Predict(example.Entry);
@@ -159,11 +166,36 @@ TYPED_TEST(Scoring, HexTextsEndWithTheFloatingPointErrorInReadingOrder)
     };
     const TCase cases[] = {
         {"absent 2", [](TMatchEntry& e) { e.Team2.AbsentText = "$0"; }, "$0"},
-        {"absent 1 before 2", [](TMatchEntry& e) { e.Team1.AbsentText = "x2"; e.Team2.AbsentText = "$0"; }, "x2"},
-        {"place 2 before absent", [](TMatchEntry& e) { e.Team1.AbsentText = "x2"; e.Team2.PlaceText = "0x8"; }, "0x8"},
-        {"place 1 before place 2", [](TMatchEntry& e) { e.Team1.PlaceText = "$3"; e.Team2.PlaceText = "0x8"; }, "$3"},
-        {"size 2 before places", [](TMatchEntry& e) { e.Team1.PlaceText = "$3"; e.Team2.TableSizeText = " $10"; }, " $10"},
-        {"size 1 first", [](TMatchEntry& e) { e.Team1.TableSizeText = "$10"; e.Team2.TableSizeText = "$10"; }, "$10"},
+        {"absent 1 before 2",
+         [](TMatchEntry& e) {
+             e.Team1.AbsentText = "x2";
+             e.Team2.AbsentText = "$0";
+         },
+         "x2"},
+        {"place 2 before absent",
+         [](TMatchEntry& e) {
+             e.Team1.AbsentText = "x2";
+             e.Team2.PlaceText = "0x8";
+         },
+         "0x8"},
+        {"place 1 before place 2",
+         [](TMatchEntry& e) {
+             e.Team1.PlaceText = "$3";
+             e.Team2.PlaceText = "0x8";
+         },
+         "$3"},
+        {"size 2 before places",
+         [](TMatchEntry& e) {
+             e.Team1.PlaceText = "$3";
+             e.Team2.TableSizeText = " $10";
+         },
+         " $10"},
+        {"size 1 first",
+         [](TMatchEntry& e) {
+             e.Team1.TableSizeText = "$10";
+             e.Team2.TableSizeText = "$10";
+         },
+         "$10"},
     };
     for (const auto& c : cases) {
         TMatchEntry entry = WorkedExample();

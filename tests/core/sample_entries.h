@@ -11,8 +11,9 @@ namespace kickora::samples {
 inline TTeamEntry Team(std::string name, int stars, int venue, std::array<int, 5> results, std::string place,
                        std::string tableSize, std::string absent, std::string restDays)
 {
-    return TTeamEntry{std::move(name), stars, venue, results, std::move(place), std::move(tableSize),
-                      std::move(absent), std::move(restDays)};
+    return TTeamEntry{
+        std::move(name),    stars, venue, results, std::move(place), std::move(tableSize), std::move(absent),
+        std::move(restDays)};
 }
 
 constexpr int W = ResultWon;
