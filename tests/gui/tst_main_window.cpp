@@ -284,6 +284,17 @@ private slots:
         QCOMPARE(Outcome(), accepted);
     }
 
+    // Text typed into a list that has no choice leaves its index at -1, and
+    // reset must clear that text too.
+    void resetClearsTextTypedIntoAList()
+    {
+        QTest::keyClicks(List(6), QStringLiteral("xyz"));
+        QCOMPARE(List(6)->currentText(), QStringLiteral("xyz"));
+        Control<QAction>("N2")->trigger();
+        QCOMPARE(List(6)->currentText(), QString());
+        QCOMPARE(ChoiceIndex(*List(6)), -1);
+    }
+
     void exitClosesTheWindow()
     {
         Control<QAction>("N4")->trigger();
