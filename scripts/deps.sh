@@ -9,6 +9,9 @@ packages=(
     qt6-base-dev qt6-qpa-plugins
     libmpfr-dev libgmp-dev libgtest-dev
     desktop-file-utils appstream dpkg-dev file
+    # Where MS Sans Serif is missing the window asks for Arial; this brings a
+    # font of Arial's widths, so the labels keep clear of the fields.
+    fonts-liberation
     # The sanitizer run, the fuzzers (libFuzzer) and clang-tidy; llvm-14
     # brings the symbolizer that puts names into sanitizer reports.
     clang-14 libclang-rt-14-dev llvm-14 clang-tidy-14 clang-format-14
