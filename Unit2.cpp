@@ -29,10 +29,8 @@ QString HelpText()
 TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
-    SetUpDialogFrame(*this);
-
+    SetUpDialogFrame(*this, [this] { FitWrappedLabels(*this); });
     ui->Label1->setText(HelpText());
-    FitWrappedLabels(*this);
 }
 
 TForm2::~TForm2() = default;

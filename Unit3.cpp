@@ -17,13 +17,14 @@ TForm3* Form3 = nullptr;
 TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>())
 {
     ui->setupUi(this);
-    SetUpDialogFrame(*this);
+    SetUpDialogFrame(*this, [this] {
+        for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label6}) label->adjustSize();
+        FitWrappedLabels(*this);
+    });
 
     ui->Image1->setPixmap(KickoraIcon().pixmap(32));
     ui->Label2->setText(QStringLiteral("Версия  ") + QLatin1String(KickoraVersion));
     ui->Label6->setText(QLatin1String(FeedbackPageAddress));
-    for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label6}) label->adjustSize();
-    FitWrappedLabels(*this);
 
     ui->Label6->installEventFilter(this);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);

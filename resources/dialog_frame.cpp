@@ -6,18 +6,22 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <utility>
+
 namespace {
 
 // A dialog with a parent would centre itself on that parent; these centre on
-// the desktop instead, on every showing.
-class ScreenCentring : public QObject {
+// the desktop instead, on every showing. The show event comes before the
+// window appears, so the first one can still fit the texts.
+class TShowingFilter : public QObject {
 public:
-    using QObject::QObject;
+    TShowingFilter(QDialog& dialog, std::function<void()> fitText) : QObject(&dialog), fitText_(std::move(fitText)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show) {
+            if (fitText_) std::exchange(fitText_, nullptr)();
             auto* window = static_cast<QWidget*>(watched);
             const QRect available = window->screen()->availableGeometry();
             QRect frame = window->frameGeometry();
@@ -26,18 +30,21 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    std::function<void()> fitText_;
 };
 
 }  // namespace
 
-void SetUpDialogFrame(QDialog& dialog)
+void SetUpDialogFrame(QDialog& dialog, std::function<void()> fitText)
 {
     dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     dialog.setFont(font);
-    dialog.installEventFilter(new ScreenCentring(&dialog));
+    dialog.installEventFilter(new TShowingFilter(dialog, std::move(fitText)));
 }
 
 void FitWrappedLabels(QDialog& dialog)

@@ -115,11 +115,14 @@ void DialogsTest::wholeTextShows_data()
     QTest::newRow("about") << "Form3";
 }
 
-// Whatever font the desktop puts in place of "MS Sans Serif".
+// Whatever font the desktop puts in place of "MS Sans Serif". The texts are
+// measured when the dialog first shows, so the layout is read after that.
 void DialogsTest::wholeTextShows()
 {
     QFETCH(QString, name);
     const auto dialog = MakeDialog(name);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     const QRect client = dialog->rect();
     for (const QWidget* control : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
@@ -207,7 +210,10 @@ void DialogsTest::aboutTexts()
                             "жалобы и прочую критику оставляйте на сайте:"));
     QCOMPARE(LabelText(dialog, "Label6"), QStringLiteral("https://kickora.org/feedback"));
 
-    // The labels above the wrapped text keep their places whatever the font.
+    // The labels above the wrapped text keep their places whatever the font,
+    // also once the first showing has fitted the texts.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QList<std::pair<const char*, QPoint>> places = {
         {"Label1", {59, 8}}, {"Label2", {59, 25}}, {"Label3", {59, 41}}, {"Label4", {58, 57}}, {"Label5", {8, 80}}};
     for (const auto& [name, topLeft] : places) QCOMPARE(dialog.findChild<QLabel*>(QLatin1String(name))->pos(), topLeft);
