@@ -1,6 +1,8 @@
 // The input aids: digits only in the numeric fields, the two venue lists
 // mirroring each other, and team 2's table size following team 1's.
 
+#include <QAbstractItemView>
+
 #include "main_window_fixture.h"
 
 namespace {
@@ -122,6 +124,26 @@ private slots:
         QTest::keyClick(team2, Qt::Key_Return);
         QCOMPARE(ChoiceIndex(*team2), -1);
         QCOMPARE(List(1)->currentText(), Home);
+    }
+
+    // The popup is built when it first opens: it lists the items, takes a
+    // click, and is an editable list's popup, which scrolls with a bar.
+    void venueMirrorOnPopupChoice()
+    {
+        QComboBox* team1 = List(1);
+        team1->showPopup();
+        QAbstractItemView* popup = team1->view();
+        QVERIFY(QTest::qWaitForWindowExposed(popup->window()));
+        QCOMPARE(popup->model()->rowCount(), 3);
+        QCOMPARE(popup->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        // A release right after the popup opens belongs to the click that
+        // opened it, and Qt ignores it.
+        QTest::qWait(QApplication::doubleClickInterval());
+        const QRect away = popup->visualRect(popup->model()->index(1, 0));
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, away.center());
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(team1->currentText(), Away);
+        QCOMPARE(List(7)->currentText(), Home);
     }
 
     void venueMirrorIgnoresResultLists()
