@@ -7,8 +7,9 @@
 
 int main(int argc, char* argv[])
 {
+    TFontConfigurationLoad fontConfiguration;
     QApplication application(argc, argv);
-    const TForms forms = CreateForms();
+    const TForms forms = CreateForms(fontConfiguration);
     Form1->show();
     return application.exec();
 }

@@ -17,6 +17,7 @@
 #include "prediction.h"
 #include "ui/choice_list.h"
 #include "ui/digit_filter.h"
+#include "ui/font_configuration.h"
 #include "ui/message_boxes.h"
 #include "ui/screen_centre.h"
 #include "ui/star_box.h"
@@ -41,7 +42,7 @@ constexpr int LargeFontPixels = 15;  // the row labels and the compute button
 QString WindowFontFamily()
 {
     const QString family = QStringLiteral("MS Sans Serif");
-    return QFontDatabase::hasFamily(family) ? family : QStringLiteral("Arial");
+    return QFontDatabase::hasFamily(family) ? family : InstalledStandIn(QStringLiteral("Arial"));
 }
 
 QFont WindowFont()

@@ -9,8 +9,9 @@
 
 int main(int argc, char* argv[])
 {
+    TFontConfigurationLoad fontConfiguration;
     QApplication application(argc, argv);
-    const TForms forms = CreateForms();
+    const TForms forms = CreateForms(fontConfiguration);
     new TFirstPaintProbe(Form1);
     Form1->show();
     return application.exec();

@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins
+    # Start-up reads the font configuration ahead of Qt.
+    libfontconfig-dev
     libmpfr-dev libgmp-dev libgtest-dev
     desktop-file-utils appstream dpkg-dev file
     # Where MS Sans Serif is missing the window asks for Arial; this brings a

@@ -4,10 +4,12 @@
 
 #include "kickora_icon.h"
 
-TForms CreateForms()
+TForms CreateForms(TFontConfigurationLoad& fontConfiguration)
 {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kickora.Kickora"));
     QApplication::setWindowIcon(KickoraIcon());
+    // The main window is the first to need fonts.
+    fontConfiguration.Wait();
 
     // The dialogs are windows of the application, not children of the main
     // window, so that each control name appears once in the main window's tree.

@@ -10,6 +10,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "ui/font_configuration.h"
 
 struct TForms {
     std::unique_ptr<TForm1> Main;
@@ -17,5 +18,6 @@ struct TForms {
     std::unique_ptr<TForm3> About;
 };
 
-// Needs the QApplication to exist.
-TForms CreateForms();
+// Needs the QApplication to exist. Waits for the font configuration, started
+// before the QApplication so that both are read at the same time.
+TForms CreateForms(TFontConfigurationLoad& fontConfiguration);

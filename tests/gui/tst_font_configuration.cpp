@@ -1,0 +1,47 @@
+// Reading the font configuration ahead of Qt, and naming the installed family
+// the desktop draws a missing one in: text must come out in the same font Qt
+// would have picked by itself.
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QtTest>
+
+#include "ui/font_configuration.h"
+
+class TFontConfigurationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void standInIsTheFontQtWouldDraw_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char* family :
+             {"Arial", "Helvetica", "Times New Roman", "Courier New", "MS Sans Serif", "No Such Family", "DejaVu Sans"})
+            QTest::newRow(family) << QString::fromLatin1(family);
+    }
+    void standInIsTheFontQtWouldDraw()
+    {
+        QFETCH(QString, family);
+        const QString standIn = InstalledStandIn(family);
+        QVERIFY2(QFontDatabase::hasFamily(standIn), qPrintable(standIn));
+        for (int pixels : {10, 15}) {
+            QFont asked(family);
+            asked.setPixelSize(pixels);
+            QFont named(standIn);
+            named.setPixelSize(pixels);
+            QCOMPARE(QFontInfo(named).family(), QFontInfo(asked).family());
+        }
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // As the program starts: the configuration is read while Qt starts up.
+    TFontConfigurationLoad fontConfiguration;
+    QApplication application(argc, argv);
+    fontConfiguration.Wait();
+    fontConfiguration.Wait();  // a second wait returns at once
+    TFontConfigurationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_font_configuration.moc"
