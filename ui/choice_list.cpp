@@ -1,5 +1,6 @@
 #include "ui/choice_list.h"
 
+#include <QCompleter>
 #include <QLineEdit>
 
 int ChoiceIndex(const QComboBox& list)
@@ -10,8 +11,25 @@ int ChoiceIndex(const QComboBox& list)
 
 TChoiceList::TChoiceList(QWidget* parent) : QComboBox(parent)
 {
-    // What setEditable(true) does, less building the popup.
+    // What setEditable(true) does, less building the popup. A field that
+    // already has a completer keeps it: this one, with no items to complete
+    // from, stands in until the list first takes the focus.
     auto* field = new QLineEdit(this);
     field->setPalette(palette());
+    field->setCompleter(new QCompleter(field));
     setLineEdit(field);
+}
+
+void TChoiceList::focusInEvent(QFocusEvent* event)
+{
+    if (!completing_) {
+        completing_ = true;
+        // The completer QComboBox makes for an editable list.
+        auto* completer = new QCompleter(model(), lineEdit());
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setCompletionMode(QCompleter::InlineCompletion);
+        completer->setCompletionColumn(modelColumn());
+        setCompleter(completer);  // the field deletes the stand-in it owns
+    }
+    QComboBox::focusInEvent(event);
 }

@@ -8,11 +8,19 @@
 // text that no longer matches the item committed before.
 int ChoiceIndex(const QComboBox& list);
 
-// A drop-down list born editable. Making a list editable afterwards also
-// builds its popup (a frame, a list view, scroll bars) at once; born with its
-// field, the list builds the popup when it first opens, so the main window's
-// twelve lists cost start-up only their fields.
+// A drop-down list born editable, with Qt's usual completion of typed text.
+// A list made editable afterwards builds its popup (a frame, a list view,
+// scroll bars) and its completer at once; this one builds the popup when it
+// first opens and the completer when it first takes the focus, the only way
+// text gets typed into it. The main window's twelve lists thus cost start-up
+// little more than their fields.
 class TChoiceList : public QComboBox {
 public:
     explicit TChoiceList(QWidget* parent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool completing_ = false;
 };
