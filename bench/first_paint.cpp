@@ -1,12 +1,23 @@
 #include "first_paint.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+
+namespace {
+
+double Milliseconds(const timeval& t)
+{
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+}
+
+}  // namespace
 
 TFirstPaintProbe::TFirstPaintProbe(QWidget* window) : QObject(window) { window->installEventFilter(this); }
 
@@ -18,10 +29,13 @@ bool TFirstPaintProbe::eventFilter(QObject*, QEvent* event)
         // child and flushes the result; a zero timer fires after that pass.
         QTimer::singleShot(0, [window = static_cast<QWidget*>(parent())] {
             const auto now = std::chrono::steady_clock::now().time_since_epoch();
-            std::printf("%lld %d %d\n", static_cast<long long>(std::chrono::nanoseconds(now).count()), window->width(),
-                        window->height());
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            std::printf("%lld %d %d %.3f %ld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()),
+                        window->width(), window->height(), Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime),
+                        usage.ru_maxrss);
             std::fflush(stdout);
-            QCoreApplication::quit();
+            std::_Exit(0);
         });
     }
     return false;

@@ -1,8 +1,13 @@
 #pragma once
 
-// Ends a start-up probe once a window has finished its first paint: prints the
-// moment (steady clock, nanoseconds) and the window's width and height on
-// standard output and quits the loop.
+// Ends a start-up probe once a window has finished its first paint. It prints
+// one line on standard output,
+//
+//   <steady clock, ns> <width> <height> <CPU time, ms> <peak resident, KiB>
+//
+// the CPU time and the peak resident memory being the whole process's (every
+// thread) up to that moment, and ends the process at once: what a program
+// does when it quits is no part of its start-up.
 
 #include <QObject>
 

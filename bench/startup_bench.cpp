@@ -1,15 +1,17 @@
-// Starts two probe programs in turn, many times, and compares them: wall time
-// from launch to the first completed paint of the main window, CPU time and
-// peak resident memory of the whole process.
+// Starts probe programs in turn, many times, and compares them with a bare Qt
+// window: wall time from launch to the first completed paint of the main
+// window, and the CPU time and peak resident memory of the process up to that
+// paint.
 //
-//   startup_bench <kickora probe> <bare probe> [runs]
+//   startup_bench <kickora probe> <bare probe> [runs] [text floor probe]
 //
-// The probes print the steady-clock moment of their first paint and their
-// window's size; the launch moment is taken here just before fork, on the same
-// clock. The bare probe is given the size Kickora's main window showed at, and
-// every run checks that both windows had it.
+// The probes print the steady-clock moment of their first paint, their
+// window's size, their CPU time and their peak memory; the launch moment is
+// taken here just before fork, on the same clock. The other probes are given
+// the size Kickora's main window showed at, and every run checks that each
+// window had it. The text floor probe, when given, shows how far any window
+// with a menu and a line of text is from the bare one.
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,11 +32,6 @@ struct TRun {
     double PeakRssMiB;
     std::string WindowSize;  // "<width> <height>"
 };
-
-double Milliseconds(const timeval& t)
-{
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
-}
 
 TRun RunOnce(const char* program, const std::string& width = {}, const std::string& height = {})
 {
@@ -60,8 +57,7 @@ TRun RunOnce(const char* program, const std::string& width = {}, const std::stri
     close(pipeFds[0]);
 
     int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty()) {
         std::fprintf(stderr, "%s failed (status %d)\n", program, status);
         std::exit(1);
@@ -69,10 +65,11 @@ TRun RunOnce(const char* program, const std::string& width = {}, const std::stri
     std::istringstream fields(output);
     long long paintedNs = 0;
     int windowWidth = 0, windowHeight = 0;
-    fields >> paintedNs >> windowWidth >> windowHeight;
+    double cpuMs = 0;
+    long peakKiB = 0;
+    fields >> paintedNs >> windowWidth >> windowHeight >> cpuMs >> peakKiB;
     const long long launchedNs = std::chrono::nanoseconds(launched.time_since_epoch()).count();
-    return {static_cast<double>(paintedNs - launchedNs) / 1e6,
-            Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime), static_cast<double>(usage.ru_maxrss) / 1024.0,
+    return {static_cast<double>(paintedNs - launchedNs) / 1e6, cpuMs, static_cast<double>(peakKiB) / 1024.0,
             std::to_string(windowWidth) + " " + std::to_string(windowHeight)};
 }
 
@@ -89,12 +86,24 @@ TSummary Summarize(std::vector<double> values)
     return {at(0.5), at(0.25), at(0.75)};
 }
 
-void PrintRow(const char* what, const std::vector<double>& kickora, const std::vector<double>& bare, const char* unit)
+struct TSeries {
+    std::vector<double> Wall, Cpu, Rss;
+};
+
+// One row: each probe's median and quartiles, then each probe's ratio to the
+// bare window (the last probe).
+void PrintRow(const char* what, const std::vector<TSeries>& series, std::vector<double> TSeries::*values,
+              const char* unit)
 {
-    const TSummary k = Summarize(kickora);
-    const TSummary b = Summarize(bare);
-    std::printf("%-22s %9.2f [%7.2f..%7.2f] %9.2f [%7.2f..%7.2f] %7.3f  %s\n", what, k.Median, k.Low, k.High, b.Median,
-                b.Low, b.High, k.Median / b.Median, unit);
+    std::printf("%-21s", what);
+    std::vector<double> medians;
+    for (const TSeries& s : series) {
+        const TSummary summary = Summarize(s.*values);
+        medians.push_back(summary.Median);
+        std::printf(" %8.2f [%7.2f..%7.2f]", summary.Median, summary.Low, summary.High);
+    }
+    for (std::size_t i = 0; i + 1 < medians.size(); ++i) std::printf(" %7.3f", medians[i] / medians.back());
+    std::printf("  %s\n", unit);
 }
 
 }  // namespace
@@ -102,38 +111,47 @@ void PrintRow(const char* what, const std::vector<double>& kickora, const std::v
 int main(int argc, char* argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <kickora probe> <bare probe> [runs]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <kickora probe> <bare probe> [runs] [text floor probe]\n", argv[0]);
         return 2;
     }
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 25;
     const char* platform = std::getenv("QT_QPA_PLATFORM");
+    // Kickora first, the bare window last.
+    std::vector<const char*> probes = {argv[1]};
+    if (argc > 4) probes.push_back(argv[4]);
+    probes.push_back(argv[2]);
 
-    // Warm-up (page cache, font cache), and the size the bare window copies.
-    const std::string size = RunOnce(argv[1]).WindowSize;
+    // Warm-up (page cache, font cache), and the size the others copy.
+    const std::string size = RunOnce(probes[0]).WindowSize;
     const std::string width = size.substr(0, size.find(' '));
     const std::string height = size.substr(size.find(' ') + 1);
-    RunOnce(argv[2], width, height);
-    std::vector<double> wall[2], cpu[2], rss[2];
+    for (std::size_t p = 1; p < probes.size(); ++p) RunOnce(probes[p], width, height);
+
+    std::vector<TSeries> series(probes.size());
     for (int i = 0; i < runs; ++i)
-        for (int which = 0; which < 2; ++which) {
-            // Alternate which one goes first, so neither always follows the other.
-            const int probe = (i % 2 == 0) ? which : 1 - which;
-            const TRun run = probe == 0 ? RunOnce(argv[1]) : RunOnce(argv[2], width, height);
+        for (std::size_t turn = 0; turn < probes.size(); ++turn) {
+            // Rotate which one goes first, so that none always follows another.
+            const std::size_t p = (turn + static_cast<std::size_t>(i)) % probes.size();
+            const TRun run = p == 0 ? RunOnce(probes[p]) : RunOnce(probes[p], width, height);
             if (run.WindowSize != size) {
-                std::fprintf(stderr, "%s showed a %s window, not %s\n", argv[1 + probe], run.WindowSize.c_str(),
+                std::fprintf(stderr, "%s showed a %s window, not %s\n", probes[p], run.WindowSize.c_str(),
                              size.c_str());
                 return 1;
             }
-            wall[probe].push_back(run.WallMs);
-            cpu[probe].push_back(run.CpuMs);
-            rss[probe].push_back(run.PeakRssMiB);
+            series[p].Wall.push_back(run.WallMs);
+            series[p].Cpu.push_back(run.CpuMs);
+            series[p].Rss.push_back(run.PeakRssMiB);
         }
 
-    std::printf("platform %s, %d runs each, windows of %s px; median [quartiles]\n", platform ? platform : "(default)",
-                runs, size.c_str());
-    std::printf("%-22s %30s %30s %7s\n", "", "Kickora", "bare window", "ratio");
-    PrintRow("wall to first paint", wall[0], wall[1], "ms");
-    PrintRow("CPU time", cpu[0], cpu[1], "ms");
-    PrintRow("peak resident memory", rss[0], rss[1], "MiB");
+    std::printf("platform %s, %d runs each, windows of %s px; median [quartiles], then ratio to the bare window\n",
+                platform ? platform : "(default)", runs, size.c_str());
+    std::printf("%-21s %28s", "", "Kickora");
+    if (probes.size() > 2) std::printf(" %28s", "text floor");
+    std::printf(" %28s %7s", "bare window", "Kickora");
+    if (probes.size() > 2) std::printf(" %7s", "floor");
+    std::printf("\n");
+    PrintRow("wall to first paint", series, &TSeries::Wall, "ms");
+    PrintRow("CPU time", series, &TSeries::Cpu, "ms");
+    PrintRow("peak resident memory", series, &TSeries::Rss, "MiB");
     return 0;
 }
