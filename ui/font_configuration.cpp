@@ -1,12 +1,10 @@
 #include "ui/font_configuration.h"
 
 #ifdef KICKORA_FONTCONFIG
+
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
-#endif
-
-#ifdef KICKORA_FONTCONFIG
 
 TFontConfigurationLoad::TFontConfigurationLoad() : reader_([] { FcInit(); }) {}
 
@@ -17,8 +15,8 @@ void TFontConfigurationLoad::Wait()
 
 QString InstalledStandIn(const QString& family)
 {
-    // The same substitutions and the same best match Qt's own fallback asks
-    // fontconfig for.
+    // The substitutions Qt's own fallback applies; the best match is the
+    // first font of the list Qt would have fontconfig sort.
     const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), FcPatternDestroy);
     if (!pattern) return family;
     const QByteArray name = family.toUtf8();
