@@ -19,6 +19,7 @@
 #include "ui/digit_filter.h"
 #include "ui/font_configuration.h"
 #include "ui/message_boxes.h"
+#include "ui/result_texts.h"
 #include "ui/screen_centre.h"
 #include "ui/star_box.h"
 
@@ -219,11 +220,21 @@ void TForm1::Button1Click()
         ShowConversionError(this, *error);
         return;
     }
-    const auto& prediction = std::get<kickora::TPrediction>(result);
-    SetAutoSizedText(*ui->Label19, QString::fromStdString(prediction.ResultText1));
-    SetAutoSizedText(*ui->Label20, QString::fromStdString(prediction.ResultText2));
-    ui->GroupBox1->setTitle(QString::fromStdString(prediction.PanelCaption1));
-    ui->GroupBox2->setTitle(QString::fromStdString(prediction.PanelCaption2));
+    ShowPrediction(std::get<kickora::TPrediction>(result), QString::fromStdString(entry.Team1.Name),
+                   QString::fromStdString(entry.Team2.Name));
+}
+
+void TForm1::ShowPrediction(const kickora::TPrediction& prediction, const QString& name1, const QString& name2)
+{
+    // Each result line keeps as far from the other, and from the result
+    // area's right edge, as the first one starts from its left edge.
+    const int margin = ui->Label19->x();
+    ShowResultLine(*ui->Label19, name1, QString::fromStdString(prediction.ResultText1),
+                   ui->Label20->x() - margin - ui->Label19->x());
+    ShowResultLine(*ui->Label20, name2, QString::fromStdString(prediction.ResultText2),
+                   ui->GroupBox3->width() - margin - ui->Label20->x());
+    ShowPanelCaption(*ui->GroupBox1, name1, QString::fromStdString(prediction.PanelCaption1));
+    ShowPanelCaption(*ui->GroupBox2, name2, QString::fromStdString(prediction.PanelCaption2));
 }
 
 void TForm1::N2Click()

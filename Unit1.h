@@ -24,6 +24,9 @@ class QComboBox;
 class QLineEdit;
 class TDigitFilter;
 class TStarBox;
+namespace kickora {
+struct TPrediction;
+}
 namespace Ui {
 class TForm1;
 }
@@ -81,6 +84,7 @@ private:
     void ConnectHandlers();
 
     kickora::TTeamEntry ReadTeam(const TTeamControls& team, int stars) const;
+    void ShowPrediction(const kickora::TPrediction& prediction, const QString& name1, const QString& name2);
     void StarClick(const TTeamControls& team, unsigned char& rating, int star);
     void ShowStarRating(const TTeamControls& team, int rating);
     void DrawAllStarsLit();

@@ -23,6 +23,8 @@ protected:
 void Show(QMessageBox::Icon icon, QWidget* parent, const QString& text)
 {
     TScreenCentredMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok, parent);
+    // Error messages quote pasted text, which is shown as it is, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -69,6 +69,17 @@ public:
         for (QChar c : text) QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 
+    // Replaces the field's text with `text` through the clipboard, which
+    // reaches every field, numeric or not, with any characters.
+    static void Paste(QLineEdit* field, const QString& text)
+    {
+        QTest::keyClick(field, Qt::Key_Home);
+        QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+    }
+
     void Compute() { QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton); }
 
     // Team 1: 4 stars, home, В В Н П В, place 3 of 16, 2 absent, 5 days.
@@ -128,6 +139,7 @@ struct TMessageBoxSeen {
     QString Title;
     QMessageBox::Icon Icon;
     QString Text;
+    Qt::TextFormat Format;
     QStringList Buttons;
     QRect Geometry;
     bool ClosedByKey;
@@ -143,7 +155,8 @@ inline std::optional<TMessageBoxSeen> CatchMessageBox(const std::function<void()
         if (!box) return;
         QStringList buttons;
         for (QAbstractButton* button : box->buttons()) buttons << button->text();
-        seen = TMessageBoxSeen{box->windowTitle(), box->icon(), box->text(), buttons, box->frameGeometry(), false};
+        seen = TMessageBoxSeen{box->windowTitle(),   box->icon(), box->text(), box->textFormat(), buttons,
+                               box->frameGeometry(), false};
         QTest::keyClick(box, key);
         seen->ClosedByKey = !box->isVisible();
     });

@@ -240,11 +240,7 @@ private slots:
         QTest::keyClick(Edit(1), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(Edit(1), QStringLiteral("Zenit"));
         QLineEdit* field = Edit(edit);
-        QTest::keyClick(field, Qt::Key_Home);
-        QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
-        QTest::keyClick(field, Qt::Key_Delete);
-        QApplication::clipboard()->setText(pasted);
-        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        Paste(field, pasted);
         QCOMPARE(field->text(), pasted);
 
         const auto box = CatchMessageBox([&] { Compute(); });

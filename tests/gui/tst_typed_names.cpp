@@ -1,0 +1,198 @@
+// Team names are shown as the user typed them, whatever they hold: markup,
+// "&", other scripts, right-to-left letters, or tens of thousands of
+// characters. The result lines and panel captions stay readable within their
+// places, each share whole.
+
+#include <QGlyphRun>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include "main_window_fixture.h"
+
+namespace {
+
+const QChar Ellipsis(0x2026);
+
+// The text as drawn, without the invisible marks that keep a right-to-left
+// name from reordering what follows it.
+QString WithoutIsolates(QString text) { return text.remove(QChar(0x2068)).remove(QChar(0x2069)); }
+
+// What a group box title shows: "&&" is one "&", a lone "&" marks a shortcut.
+QString ShownTitle(const QString& title)
+{
+    QString shown;
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        if (title[i] == u'&' && i + 1 < title.size()) ++i;
+        shown += title[i];
+    }
+    return shown;
+}
+
+// The tooltip's markup as the text it shows.
+QString TooltipText(const QString& tooltip)
+{
+    QTextDocument document;
+    document.setHtml(tooltip);
+    return document.toPlainText().replace(QChar::Nbsp, u' ').simplified();
+}
+
+// The horizontal extent of what the label draws of characters [from, to).
+std::pair<qreal, qreal> DrawnExtent(const QLabel& label, qsizetype from, qsizetype to)
+{
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setTextDirection(label.layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qreal left = std::numeric_limits<qreal>::max();
+    qreal right = std::numeric_limits<qreal>::lowest();
+    for (const QGlyphRun& run : layout.glyphRuns(int(from), int(to - from))) {
+        const QRectF bounds = run.boundingRect();
+        left = std::min(left, bounds.left());
+        right = std::max(right, bounds.right());
+    }
+    return {left, right};
+}
+
+// The rightmost column the panel's title draws on, in the rows above its frame.
+int TitleInkRight(QGroupBox& panel)
+{
+    const QImage image = panel.grab().toImage();
+    const QRgb background = panel.palette().color(QPalette::Window).rgb();
+    int right = -1;
+    for (int y = 0; y < panel.fontMetrics().ascent(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) right = std::max(right, x);
+    return right;
+}
+
+QString LongName(int length)
+{
+    QString name;
+    while (name.size() < length) name += QStringLiteral("Локомотив Москва ");
+    return name.left(length);
+}
+
+}  // namespace
+
+class TTypedNamesTest : public QObject, public TMainWindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { CreateWindow(); }
+    void cleanup() { DestroyWindow(); }
+
+    void namesShowAsTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fits");  // the whole result line fits its place
+        QTest::newRow("bold markup") << "<b>x</b>" << true;
+        QTest::newRow("unclosed heading") << "<h1>x" << true;
+        QTest::newRow("image") << "<img src=\"/usr/share/pixmaps/debian-logo.png\">" << false;
+        QTest::newRow("ampersand") << "Brighton & Hove" << true;
+        QTest::newRow("double ampersand") << "A&&B" << true;
+        QTest::newRow("ampersand at the end") << "Tom &" << true;
+        QTest::newRow("one character") << "Z" << true;
+        QTest::newRow("Cyrillic") << "Ёлки-Палки №1" << true;
+        QTest::newRow("emoji") << "Зенит ⚽🏆" << true;
+        QTest::newRow("Hebrew") << "הפועל" << true;
+        QTest::newRow("Arabic with digits") << "الأهلي ١٩٠٧" << true;
+        QTest::newRow("right-to-left override") << "\u202Eabc" << true;
+        QTest::newRow("open isolate") << "a\u2067b" << true;
+        QTest::newRow("40 characters") << LongName(40) << false;
+        QTest::newRow("200 characters") << LongName(200) << false;
+        QTest::newRow("10,000 characters") << LongName(10'000) << false;
+        QTest::newRow("10,000 Hebrew letters") << QString(10'000, QChar(0x05D0)) << false;
+    }
+    void namesShowAsTyped()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, fits);
+        EnterWorkedExample();
+        Paste(Edit(1), name);
+        Paste(Edit(5), name);
+        QCOMPARE(Edit(1)->text(), name);
+        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+
+        const QString point = QLocale::system().decimalPoint();
+        CheckResultLine("Label19", name, "66" + point + "04%", fits);
+        CheckResultLine("Label20", name, "33" + point + "96%", fits);
+        CheckCaption("GroupBox1", name);
+        CheckCaption("GroupBox2", name);
+
+        // Each line within its place: clear of the other, inside the area.
+        const QRect line1 = Control<QLabel>("Label19")->geometry();
+        const QRect line2 = Control<QLabel>("Label20")->geometry();
+        QCOMPARE(line1.topLeft(), QPoint(8, 16));
+        QCOMPARE(line2.topLeft(), QPoint(144, 16));
+        QVERIFY2(line1.right() < line2.left(),
+                 qPrintable(QStringLiteral("%1 %2").arg(line1.right()).arg(line2.left())));
+        QVERIFY(line2.right() < Control<QGroupBox>("GroupBox3")->contentsRect().right());
+    }
+
+    // A pasted numeric text is quoted in the error box as it was pasted.
+    void errorBoxQuotesPastedMarkupAsText()
+    {
+        EnterWorkedExample();
+        Paste(Edit(2), QStringLiteral("<b>3</b>"));
+        const auto box = CatchMessageBox([&] { Compute(); });
+        QVERIFY(box);
+        QCOMPARE(box->Text, QStringLiteral("'<b>3</b>' is not a valid integer value."));
+        QCOMPARE(box->Format, Qt::PlainText);
+    }
+
+private:
+    void CheckResultLine(const char* labelName, const QString& name, const QString& share, bool fits)
+    {
+        const auto* label = Control<QLabel>(labelName);
+        const QString line = name + " - " + share;
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->accessibleName(), line);
+        QCOMPARE(label->size(), label->sizeHint());
+
+        // The share is shown whole, last, and drawn to the right of the name.
+        const QString shown = label->text();
+        QVERIFY2(shown.endsWith(" - " + share), qPrintable(shown.right(40)));
+        const auto [nameLeft, nameRight] = DrawnExtent(*label, 0, shown.size() - share.size() - 3);
+        const auto [shareLeft, shareRight] = DrawnExtent(*label, shown.size() - share.size(), shown.size());
+        QVERIFY2(nameRight <= shareLeft, qPrintable(QStringLiteral("%1 > %2").arg(nameRight).arg(shareLeft)));
+        QVERIFY(shareRight <= label->width());
+
+        const QString shownName = WithoutIsolates(shown.chopped(share.size() + 3));
+        if (fits) {
+            QCOMPARE(shownName, name);
+            QVERIFY(label->toolTip().isEmpty());
+        } else {
+            QVERIFY2(shownName.endsWith(Ellipsis), qPrintable(shownName));
+            QVERIFY(name.startsWith(shownName.chopped(1)));
+            QCOMPARE(TooltipText(label->toolTip()), line.simplified());
+        }
+    }
+
+    void CheckCaption(const char* panelName, const QString& name)
+    {
+        auto* panel = Control<QGroupBox>(panelName);
+        const QString caption = " " + name + " ";
+        QCOMPARE(panel->accessibleName(), caption);
+        // No "&" of the name becomes a shortcut.
+        QVERIFY(QKeySequence::mnemonic(panel->title()).isEmpty());
+        // The title is drawn whole: its last letters stay clear of the edge.
+        QVERIFY2(TitleInkRight(*panel) < panel->width() - 4, qPrintable(panel->title().right(20)));
+
+        const QString shown = WithoutIsolates(ShownTitle(panel->title()));
+        if (shown == caption) {
+            QVERIFY(panel->toolTip().isEmpty());
+        } else {
+            QVERIFY2(shown.endsWith(Ellipsis + QStringLiteral(" ")), qPrintable(shown));
+            QVERIFY(caption.startsWith(shown.chopped(2)));
+            QCOMPARE(TooltipText(panel->toolTip()), caption.simplified());
+        }
+    }
+};
+
+QTEST_MAIN(TTypedNamesTest)
+#include "tst_typed_names.moc"

@@ -1,0 +1,143 @@
+#include "ui/result_texts.h"
+
+#include <functional>
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+namespace {
+
+constexpr char32_t FirstStrongIsolate = 0x2068;
+constexpr char32_t PopDirectionalIsolate = 0x2069;
+
+bool IsIsolateInitiator(QChar::Direction direction)
+{
+    return direction == QChar::DirLRI || direction == QChar::DirRLI || direction == QChar::DirFSI;
+}
+
+// Right-to-left letters, Arabic digits and direction marks in a name would
+// reorder the text around it: the share after a Hebrew name would be drawn
+// to its left, and an unclosed override would turn the share round.
+// Isolating such a name keeps it to itself; an isolate also ends every
+// embedding or override opened inside it. Other names are left as they are.
+QString Isolated(const QString& name)
+{
+    bool reorders = false;
+    int openIsolates = 0;
+    for (const char32_t c : name.toUcs4()) {
+        const QChar::Direction direction = QChar::direction(c);
+        switch (direction) {
+        case QChar::DirL:
+        case QChar::DirEN:
+        case QChar::DirES:
+        case QChar::DirET:
+        case QChar::DirCS:
+        case QChar::DirNSM:
+        case QChar::DirBN:
+        case QChar::DirB:
+        case QChar::DirS:
+        case QChar::DirWS:
+        case QChar::DirON: break;
+        default: reorders = true;
+        }
+        if (IsIsolateInitiator(direction)) ++openIsolates;
+        if (direction == QChar::DirPDI && openIsolates > 0) --openIsolates;
+    }
+    if (!reorders) return name;
+    // The name's own unclosed isolates are closed first, so that the last
+    // mark closes the one opened here.
+    QString isolated = QString::fromUcs4(&FirstStrongIsolate, 1) + name;
+    for (int i = 0; i <= openIsolates; ++i) isolated += QString::fromUcs4(&PopDirectionalIsolate, 1);
+    return isolated;
+}
+
+struct TFitted {
+    QString Text;
+    bool Shortened = false;
+};
+
+// The text `compose` makes of the name, the whole name when that `fits`, or
+// else the longest beginning of it that fits, ended by an ellipsis.
+TFitted FitName(const QString& name, const QFontMetrics& metrics, const std::function<QString(const QString&)>& compose,
+                const std::function<bool(const QString&)>& fits)
+{
+    const QString whole = compose(Isolated(name));
+    if (fits(whole)) return {whole, false};
+    // The widest space for the shortened name that still fits, found by
+    // halving: a name can be tens of thousands of characters long.
+    int low = 0;
+    int high = metrics.horizontalAdvance(name);
+    QString best = compose({});
+    while (low <= high) {
+        const int budget = low + (high - low) / 2;
+        const QString candidate = compose(Isolated(metrics.elidedText(name, Qt::ElideRight, budget)));
+        if (fits(candidate)) {
+            best = candidate;
+            low = budget + 1;
+        } else {
+            high = budget - 1;
+        }
+    }
+    return {best, true};
+}
+
+// Where the panel's style draws `title`.
+QRect TitleRect(const QGroupBox& panel, const QString& title)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(&panel);
+    option.text = title;
+    option.textAlignment = panel.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return panel.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &panel);
+}
+
+// A group box title turns "&" into a shortcut mark; "&&" shows one "&".
+QString Literal(QString title) { return title.replace(u'&', QStringLiteral("&&")); }
+
+void OfferFullText(QWidget& control, const QString& full, bool shortened)
+{
+    control.setAccessibleName(full);
+    // A tooltip would read markup in the text: it gets the markup that shows
+    // the text as it is.
+    control.setToolTip(shortened ? Qt::convertFromPlainText(full, Qt::WhiteSpaceNormal) : QString());
+}
+
+}  // namespace
+
+void ShowResultLine(QLabel& label, const QString& name, const QString& line, int maxWidth)
+{
+    const QString rest = line.startsWith(name) ? line.mid(name.size()) : line;
+    const QString shownName = line.startsWith(name) ? name : QString();
+    const QFontMetrics metrics = label.fontMetrics();
+    const TFitted shown = FitName(
+        shownName, metrics, [&](const QString& part) { return part + rest; },
+        [&](const QString& text) { return metrics.horizontalAdvance(text) <= maxWidth; });
+
+    label.setTextFormat(Qt::PlainText);
+    label.setText(shown.Text);
+    label.adjustSize();
+    OfferFullText(label, line, shown.Shortened);
+}
+
+void ShowPanelCaption(QGroupBox& panel, const QString& name, const QString& caption)
+{
+    const qsizetype at = caption.indexOf(name);
+    const QString before = at < 0 ? caption : caption.left(at);
+    const QString after = at < 0 ? QString() : caption.mid(at + name.size());
+    const QString shownName = at < 0 ? QString() : name;
+    // The title may reach as close to the panel's right edge as it starts
+    // from the left one.
+    const TFitted shown = FitName(
+        shownName, panel.fontMetrics(), [&](const QString& part) { return before + part + after; },
+        [&](const QString& title) {
+            const QRect rect = TitleRect(panel, Literal(title));
+            return rect.right() < panel.width() - rect.left();
+        });
+
+    panel.setTitle(Literal(shown.Text));
+    OfferFullText(panel, caption, shown.Shortened);
+}
