@@ -7,7 +7,6 @@
 #include <variant>
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QLocale>
 #include <QStatusBar>
 
@@ -17,11 +16,11 @@
 #include "prediction.h"
 #include "ui/choice_list.h"
 #include "ui/digit_filter.h"
-#include "ui/font_configuration.h"
 #include "ui/message_boxes.h"
 #include "ui/result_texts.h"
 #include "ui/screen_centre.h"
 #include "ui/star_box.h"
+#include "ui/window_font.h"
 
 TForm1* Form1 = nullptr;
 
@@ -36,15 +35,6 @@ constexpr int StatusBarHeight = 19;
 
 constexpr int WindowFontPixels = 10;
 constexpr int LargeFontPixels = 15;  // the row labels and the compute button
-
-// Where MS Sans Serif is missing, the system's stand-in for Arial comes
-// closest to its widths; the default sans serif font is so much wider that
-// the row labels would run into the fields beside them.
-QString WindowFontFamily()
-{
-    const QString family = QStringLiteral("MS Sans Serif");
-    return QFontDatabase::hasFamily(family) ? family : InstalledStandIn(QStringLiteral("Arial"));
-}
 
 QFont WindowFont()
 {

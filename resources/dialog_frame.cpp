@@ -8,6 +8,8 @@
 
 #include <utility>
 
+#include "ui/window_font.h"
+
 namespace {
 
 // A dialog with a parent would centre itself on that parent; these centre on
@@ -41,7 +43,7 @@ void SetUpDialogFrame(QDialog& dialog, std::function<void()> fitText)
 {
     dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(WindowFontFamily());
     font.setPixelSize(11);
     dialog.setFont(font);
     dialog.installEventFilter(new TShowingFilter(dialog, std::move(fitText)));

@@ -11,8 +11,9 @@ packages=(
     libfontconfig-dev
     libmpfr-dev libgmp-dev libgtest-dev
     desktop-file-utils appstream dpkg-dev file
-    # Where MS Sans Serif is missing the window asks for Arial; this brings a
-    # font of Arial's widths, so the labels keep clear of the fields.
+    # Where MS Sans Serif is missing the windows ask for Arial; this brings a
+    # font of Arial's widths, so the labels keep clear of the fields and the
+    # dialogs keep their given sizes.
     fonts-liberation
     # The sanitizer run, the fuzzers (libFuzzer) and clang-tidy; llvm-14
     # brings the symbolizer that puts names into sanitizer reports.

@@ -4,6 +4,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "modal_dialog.h"
+#include "ui/window_font.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -20,6 +21,12 @@ std::unique_ptr<QDialog> MakeDialog(const QString& name, QWidget* parent = nullp
 {
     if (name == QLatin1String("Form2")) return std::make_unique<TForm2>(parent);
     return std::make_unique<TForm3>(parent);
+}
+
+// "MS Sans Serif", or the font of Arial's widths that stands in for it.
+bool DesignedFontInstalled()
+{
+    return QStringList{"MS Sans Serif", "Arial", "Liberation Sans"}.contains(WindowFontFamily());
 }
 
 QString LabelText(const QDialog& dialog, const char* name)
@@ -61,14 +68,18 @@ void DialogsTest::frame_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("clientSize");
-    QTest::newRow("help") << "Form2" << QSize(279, 159);
-    QTest::newRow("about") << "Form3" << QSize(205, 202);
+    QTest::addColumn<QString>("control");  // the control whose place tells the layout held
+    QTest::addColumn<QRect>("controlGeometry");
+    QTest::newRow("help") << "Form2" << QSize(279, 159) << "Label1" << QRect(8, 8, 257, 143);
+    QTest::newRow("about") << "Form3" << QSize(205, 202) << "Button1" << QRect(56, 168, 81, 25);
 }
 
 void DialogsTest::frame()
 {
     QFETCH(QString, name);
     QFETCH(QSize, clientSize);
+    QFETCH(QString, control);
+    QFETCH(QRect, controlGeometry);
     // The program gives the dialogs the main window as their parent.
     QWidget mainWindow;
     mainWindow.setGeometry(10, 10, 120, 80);
@@ -77,12 +88,8 @@ void DialogsTest::frame()
     QCOMPARE(dialog->objectName(), name);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Справка"));
 
-    // Fixed size: nothing can resize the client area. It is taller than
-    // designed only where a wider font than "MS Sans Serif" needs more lines.
-    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
-    QVERIFY(!dialog->isSizeGripEnabled());
-    QCOMPARE(dialog->minimumWidth(), clientSize.width());
-    QVERIFY(dialog->minimumHeight() >= clientSize.height());
+    QCOMPARE(dialog->font().family(), WindowFontFamily());
+    QCOMPARE(dialog->font().pixelSize(), 11);
 
     // Only the close box in the title bar.
     const Qt::WindowFlags flags = dialog->windowFlags();
@@ -92,14 +99,27 @@ void DialogsTest::frame()
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
 
-    QCOMPARE(dialog->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(dialog->font().pixelSize(), 11);
-
     // Centred on the desktop, not on the main window, at every showing.
     for (int showing = 0; showing < 2; ++showing) {
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+
+        // Fixed size: nothing can resize the client area. In "MS Sans Serif"
+        // or the stand-in the project installs it is the given size; only a
+        // wider font, where neither is installed, needs more lines and makes
+        // the dialog taller.
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
         QCOMPARE(dialog->size(), dialog->minimumSize());
+        QVERIFY(!dialog->isSizeGripEnabled());
+        const QRect placed = dialog->findChild<QWidget*>(control)->geometry();
+        if (DesignedFontInstalled()) {
+            QCOMPARE(dialog->size(), clientSize);
+            QCOMPARE(placed, controlGeometry);
+        } else {
+            QCOMPARE(dialog->width(), clientSize.width());
+            QVERIFY(dialog->height() >= clientSize.height());
+            QCOMPARE(placed.x(), controlGeometry.x());
+        }
         const QPoint offCentre = dialog->geometry().center() - dialog->screen()->availableGeometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 2,
                  qPrintable(QStringLiteral("off by %1,%2").arg(offCentre.x()).arg(offCentre.y())));
