@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "ui/startup.h"
+#include "startup.h"
 
 int main(int argc, char* argv[])
 {

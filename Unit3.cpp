@@ -4,9 +4,9 @@
 
 #include "Unit3.h"
 
-#include "dialog_frame.h"
 #include "kickora_icon.h"
 #include "program_info.h"
+#include "ui/dialog_frame.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>

@@ -5,7 +5,7 @@
 
 #include "Unit1.h"
 #include "first_paint.h"
-#include "ui/startup.h"
+#include "startup.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,4 +1,4 @@
-#include "ui/startup.h"
+#include "startup.h"
 
 #include <QApplication>
 

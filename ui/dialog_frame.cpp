@@ -1,4 +1,4 @@
-#include "dialog_frame.h"
+#include "ui/dialog_frame.h"
 
 #include <QDialog>
 #include <QEvent>
