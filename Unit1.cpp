@@ -123,6 +123,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1), digit
     CentreOnScreen(*this);
 
     ConnectHandlers();
+    SetAccessibleNames();
     FormCreate();
 }
 
@@ -175,6 +176,33 @@ void TForm1::ConnectHandlers()
     for (const TTeamControls* team : {&team1_, &team2_})
         for (QLineEdit* field : {team->Place, team->TableSize, team->Absent, team->RestDays})
             field->installEventFilter(digitFilter_);
+}
+
+void TForm1::SetAccessibleNames()
+{
+    // The row labels of a panel, in the order of its controls.
+    struct TRowLabels {
+        QLabel *Name, *Class, *Venue, *LastFive, *Place, *TableSize, *Absent, *RestDays;
+    };
+    const auto nameTeam = [](const TTeamControls& team, int number, const TRowLabels& rows) {
+        const auto rowName = [number](const QLabel* row) {
+            return QStringLiteral("Команда %1: %2").arg(QString::number(number), row->text());
+        };
+        team.Name->setAccessibleName(rowName(rows.Name));
+        for (int i = 0; i < 5; ++i) {
+            team.Stars[i]->setAccessibleName(rowName(rows.Class) + QStringLiteral(", звезда %1").arg(i + 1));
+            team.Results[i]->setAccessibleName(rowName(rows.LastFive) + QStringLiteral(", матч %1").arg(i + 1));
+        }
+        team.Venue->setAccessibleName(rowName(rows.Venue));
+        team.Place->setAccessibleName(rowName(rows.Place));
+        team.TableSize->setAccessibleName(rowName(rows.TableSize));
+        team.Absent->setAccessibleName(rowName(rows.Absent));
+        team.RestDays->setAccessibleName(rowName(rows.RestDays));
+    };
+    nameTeam(team1_, 1,
+             {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label6, ui->Label7, ui->Label8, ui->Label17});
+    nameTeam(team2_, 2,
+             {ui->Label9, ui->Label11, ui->Label12, ui->Label13, ui->Label14, ui->Label15, ui->Label16, ui->Label18});
 }
 
 kickora::TTeamEntry TForm1::ReadTeam(const TTeamControls& team, int stars) const

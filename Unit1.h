@@ -13,6 +13,10 @@
 // The star ratings are the only inputs that live outside the controls. A click
 // on a star box sets its team's rating and redraws the row; the reset command
 // lights every star again but keeps the ratings.
+//
+// Screen readers know each control of a team panel by its team and its row
+// label, "Команда 1: Стадион"; the star boxes and the result lists also by
+// their number, counted from the left.
 
 #include <array>
 
@@ -82,6 +86,7 @@ private:
     void FormPaint();
     void ApplyFonts();
     void ConnectHandlers();
+    void SetAccessibleNames();
 
     kickora::TTeamEntry ReadTeam(const TTeamControls& team, int stars) const;
     void ShowPrediction(const kickora::TPrediction& prediction, const QString& name1, const QString& name2);

@@ -9,7 +9,6 @@
 #include "ui/dialog_frame.h"
 
 #include <QDesktopServices>
-#include <QMouseEvent>
 #include <QUrl>
 
 TForm3* Form3 = nullptr;
@@ -18,7 +17,8 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
 {
     ui->setupUi(this);
     SetUpDialogFrame(*this, [this] {
-        for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label6}) label->adjustSize();
+        for (QLabel* label : std::initializer_list<QLabel*>{ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label6})
+            label->adjustSize();
         FitWrappedLabels(*this);
     });
 
@@ -26,23 +26,11 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     ui->Label2->setText(QStringLiteral("Версия  ") + QLatin1String(KickoraVersion));
     ui->Label6->setText(QLatin1String(FeedbackPageAddress));
 
-    ui->Label6->installEventFilter(this);
+    connect(ui->Label6, &TLinkLabel::Click, this, &TForm3::Label6Click);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
 }
 
 TForm3::~TForm3() = default;
-
-// A label has no click of its own: a left-button release over the link counts
-// as one, as it would for a button.
-bool TForm3::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == ui->Label6 && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && ui->Label6->rect().contains(mouse->position().toPoint()))
-            Label6Click();
-    }
-    return QDialog::eventFilter(watched, event);
-}
 
 // Hidden, not destroyed: the modal showing returns and the next one shows
 // the same dialog again.

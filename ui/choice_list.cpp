@@ -3,6 +3,8 @@
 #include <QCompleter>
 #include <QLineEdit>
 
+#include "ui/accessible_controls.h"
+
 int ChoiceIndex(const QComboBox& list)
 {
     const QString text = list.currentText();
@@ -18,6 +20,7 @@ TChoiceList::TChoiceList(QWidget* parent) : QComboBox(parent)
     field->setPalette(palette());
     field->setCompleter(new QCompleter(field));
     setLineEdit(field);
+    InstallAccessibleControls();
 }
 
 void TChoiceList::focusInEvent(QFocusEvent* event)

@@ -13,8 +13,10 @@ int ChoiceIndex(const QComboBox& list);
 // scroll bars) and its completer at once; this one builds the popup when it
 // first opens and the completer when it first takes the focus, the only way
 // text gets typed into it. The main window's twelve lists thus cost start-up
-// little more than their fields.
+// little more than their fields. Screen readers know a list by its accessible
+// name on every desktop (ui/accessible_controls.h).
 class TChoiceList : public QComboBox {
+    Q_OBJECT
 public:
     explicit TChoiceList(QWidget* parent = nullptr);
 

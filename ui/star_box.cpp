@@ -1,7 +1,10 @@
 #include "ui/star_box.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "ui/accessible_controls.h"
 
 namespace {
 
@@ -11,7 +14,7 @@ constexpr int StarRadius = 8;
 
 }  // namespace
 
-TStarBox::TStarBox(QWidget* parent) : QWidget(parent) {}
+TStarBox::TStarBox(QWidget* parent) : QWidget(parent) { InstallAccessibleControls(); }
 
 void TStarBox::Draw(TStarKind kind)
 {
@@ -20,6 +23,11 @@ void TStarBox::Draw(TStarKind kind)
     if (kind == kind_) return;
     kind_ = kind;
     update();
+
+    QAccessible::State lit;
+    lit.checked = true;
+    QAccessibleStateChangeEvent event(this, lit);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TStarBox::paintEvent(QPaintEvent*)
@@ -28,11 +36,9 @@ void TStarBox::paintEvent(QPaintEvent*)
     DrawStar(StarCentre, StarCentre, StarRadius, kind_, canvas);
 }
 
-void TStarBox::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
+void TStarBox::mousePressEvent(QMouseEvent* event) { click_.Press(*event); }
 
 void TStarBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click) emit Click();
+    if (click_.Release(*this, *event)) emit Click();
 }

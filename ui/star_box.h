@@ -2,13 +2,15 @@
 
 #include <QWidget>
 
+#include "ui/left_click.h"
 #include "ui/star_drawing.h"
 
 // One box of a star rating row: an 18 x 18 area showing one star outline.
 //
 // Stars can only be painted from a paint event, so the box remembers the kind
 // last drawn into it and paints that every time; a repaint never changes what
-// the row shows. It starts lit.
+// the row shows. It starts lit. Screen readers see a check box, checked while
+// lit, that they can press (ui/accessible_controls.h).
 class TStarBox : public QWidget {
     Q_OBJECT
 public:
@@ -29,5 +31,5 @@ protected:
 
 private:
     TStarKind kind_ = TStarKind::Lit;
-    bool pressed_ = false;
+    TLeftClick click_;
 };

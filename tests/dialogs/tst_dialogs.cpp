@@ -6,6 +6,7 @@
 #include "modal_dialog.h"
 #include "ui/window_font.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPointer>
@@ -62,6 +63,9 @@ private slots:
     void feedbackLinkLooksLikeALink();
     void feedbackLinkClickOpensFeedbackPage();
     void feedbackLinkIgnoresClicksThatEndElsewhere();
+    void screenReaderReadsEveryText_data();
+    void screenReaderReadsEveryText();
+    void screenReaderOpensTheFeedbackLink();
 };
 
 void DialogsTest::frame_data()
@@ -303,6 +307,39 @@ void DialogsTest::feedbackLinkIgnoresClicksThatEndElsewhere()
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
     QVERIFY(recorder.opened.isEmpty());
+}
+
+void DialogsTest::screenReaderReadsEveryText_data() { wholeTextShows_data(); }
+
+void DialogsTest::screenReaderReadsEveryText()
+{
+    QFETCH(QString, name);
+    const auto dialog = MakeDialog(name);
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;  // the icon
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+        QCOMPARE(accessible->text(QAccessible::Name), label->text());
+        QVERIFY(accessible->role() == QAccessible::StaticText || label->objectName() == QLatin1String("Label6"));
+    }
+}
+
+void DialogsTest::screenReaderOpensTheFeedbackLink()
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    TForm3 dialog;
+    dialog.show();
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(dialog.findChild<QLabel*>("Label6"));
+    QCOMPARE(link->role(), QAccessible::Link);
+    QVERIFY(link->state().linked);
+    QVERIFY(link->hyperlinkInterface());
+    QCOMPARE(link->hyperlinkInterface()->anchorTarget(), QStringLiteral("https://kickora.org/feedback"));
+    QCOMPARE(link->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+    QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QStringLiteral("https://kickora.org/feedback"))});
+    QVERIFY(dialog.isVisible());
 }
 
 QTEST_MAIN(DialogsTest)

@@ -1,0 +1,140 @@
+#include "ui/accessible_controls.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QLineEdit>
+
+#include "ui/choice_list.h"
+#include "ui/link_label.h"
+#include "ui/star_box.h"
+
+namespace {
+
+class TStarBoxAccessible : public QAccessibleWidget {
+public:
+    explicit TStarBoxAccessible(TStarBox* box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Box()->Kind() == TStarKind::Lit;
+        return state;
+    }
+
+    // Desktops press a check box through either action. Both choose this
+    // star, as a click does: a lit star stays lit.
+    QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (Box()->isEnabled() && actionNames().contains(action)) emit Box()->Click();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    TStarBox* Box() const { return static_cast<TStarBox*>(widget()); }
+};
+
+// As Qt's own interface for a list, except for the name.
+class TChoiceListAccessible : public QAccessibleWidget {
+public:
+    explicit TChoiceListAccessible(TChoiceList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value) return List()->currentText();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.expandable = true;
+        // The popup and its list are made when the popup first opens.
+        const auto* popupList = List()->findChild<QAbstractItemView*>();
+        state.expanded = popupList && popupList->isVisible();
+        return state;
+    }
+
+    // The text field takes what is typed while the list has the focus.
+    QAccessibleInterface* focusChild() const override
+    {
+        return QAccessible::queryAccessibleInterface(List()->lineEdit());
+    }
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() + QStringList{showMenuAction(), pressAction()};
+    }
+    void doAction(const QString& action) override
+    {
+        if (action != showMenuAction() && action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (!List()->isEnabled()) return;
+        if (state().expanded) {
+            List()->hidePopup();
+        } else {
+            List()->showPopup();
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    TChoiceList* List() const { return static_cast<TChoiceList*>(widget()); }
+};
+
+class TLinkLabelAccessible : public QAccessibleWidget, public QAccessibleHyperlinkInterface {
+public:
+    explicit TLinkLabelAccessible(TLinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::HyperlinkInterface) return static_cast<QAccessibleHyperlinkInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && Link()->accessibleName().isEmpty()) return Link()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        return state;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (Link()->isEnabled() && action == pressAction()) emit Link()->Click();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // The whole label is the link, and the address it shows is its target.
+    QString anchor() const override { return Link()->text(); }
+    QString anchorTarget() const override { return Link()->text(); }
+    int startIndex() const override { return 0; }
+    int endIndex() const override { return static_cast<int>(Link()->text().size()); }
+    bool isValid() const override { return QAccessibleWidget::isValid(); }
+
+private:
+    TLinkLabel* Link() const { return static_cast<TLinkLabel*>(widget()); }
+};
+
+QAccessibleInterface* CreateAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TStarBox")) return new TStarBoxAccessible(static_cast<TStarBox*>(object));
+    if (className == QLatin1String("TChoiceList")) return new TChoiceListAccessible(static_cast<TChoiceList*>(object));
+    if (className == QLatin1String("TLinkLabel")) return new TLinkLabelAccessible(static_cast<TLinkLabel*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleControls() { QAccessible::installFactory(CreateAccessible); }
