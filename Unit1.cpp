@@ -21,6 +21,7 @@
 #include "ui/screen_centre.h"
 #include "ui/star_box.h"
 #include "ui/window_font.h"
+#include "ui/windows_keys.h"
 
 TForm1* Form1 = nullptr;
 
@@ -124,6 +125,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1), digit
 
     ConnectHandlers();
     SetAccessibleNames();
+    UseWindowsKeys();
     FormCreate();
 }
 
@@ -203,6 +205,12 @@ void TForm1::SetAccessibleNames()
              {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label6, ui->Label7, ui->Label8, ui->Label17});
     nameTeam(team2_, 2,
              {ui->Label9, ui->Label11, ui->Label12, ui->Label13, ui->Label14, ui->Label15, ui->Label16, ui->Label18});
+}
+
+void TForm1::UseWindowsKeys()
+{
+    PressOnEnter(*ui->Button1);
+    TakeMenuBarOnF10(*this);
 }
 
 kickora::TTeamEntry TForm1::ReadTeam(const TTeamControls& team, int stars) const

@@ -16,7 +16,8 @@
 //
 // Screen readers know each control of a team panel by its team and its row
 // label, "Команда 1: Стадион"; the star boxes and the result lists also by
-// their number, counted from the left.
+// their number, counted from the left. Enter presses the focused button and
+// F10 takes the menu bar, as on Windows.
 
 #include <array>
 
@@ -87,6 +88,7 @@ private:
     void ApplyFonts();
     void ConnectHandlers();
     void SetAccessibleNames();
+    void UseWindowsKeys();
 
     kickora::TTeamEntry ReadTeam(const TTeamControls& team, int stars) const;
     void ShowPrediction(const kickora::TPrediction& prediction, const QString& name1, const QString& name2);

@@ -2,6 +2,7 @@
 
 #include <QCompleter>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 #include "ui/accessible_controls.h"
 
@@ -20,7 +21,18 @@ TChoiceList::TChoiceList(QWidget* parent) : QComboBox(parent)
     field->setPalette(palette());
     field->setCompleter(new QCompleter(field));
     setLineEdit(field);
+    // Qt's lists take the focus from the wheel, and then turn with it.
+    setFocusPolicy(Qt::StrongFocus);
     InstallAccessibleControls();
+}
+
+void TChoiceList::wheelEvent(QWheelEvent* event)
+{
+    if (hasFocus()) {
+        QComboBox::wheelEvent(event);
+    } else {
+        event->ignore();
+    }
 }
 
 void TChoiceList::focusInEvent(QFocusEvent* event)

@@ -22,6 +22,10 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    // The wheel changes the choice only while the list has the focus, and
+    // does not give it the focus, so that scrolling over the window changes
+    // nothing by accident.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     bool completing_ = false;

@@ -1,0 +1,142 @@
+// Keys and the wheel as in Windows programs, driven by real key and wheel
+// events: Enter on the focused button, F10 and a lone Alt into the menu bar,
+// and the wheel changing only the list that has the focus.
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QWheelEvent>
+
+#include "main_window_fixture.h"
+
+namespace {
+
+// Notches of the wheel over the middle of `target`, routed by the window as
+// the mouse's are: to the control under the pointer (in a list, its text
+// field), then up to its parents until one takes them.
+void TurnWheel(QWidget* target, int notches)
+{
+    QWidget* window = target->window();
+    const QPointF position = target->mapTo(window, target->rect().center());
+    QWheelEvent wheel(position, window->mapToGlobal(position), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // As from the desktop: only such a turn gives the focus to a control
+    // that takes it from the wheel, and travels up to the parents. Sending
+    // would mark it as the program's own.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(window->windowHandle(), &wheel);
+}
+
+}  // namespace
+
+class TKeyboardTest : public QObject, public TMainWindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        CreateWindow();
+        Window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Window()));
+    }
+    void cleanup() { DestroyWindow(); }
+
+    void keyPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers();
+        QTest::newRow("Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers();
+    }
+    // The button is reached with Tab from the last field of team 1.
+    void keyPressesTheFocusedButton()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        EnterWorkedExample();
+        Edit(9)->setFocus();
+        QTest::keyClick(Edit(9), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Control("Button1"));
+        QVERIFY(!CatchMessageBox([&] { QTest::keyClick(QApplication::focusWidget(), key, modifiers); }));
+        QVERIFY(Outcome().Result1.startsWith(QStringLiteral("Команда 1 - 66")));
+    }
+
+    // Enter in a field is not a press of the button.
+    void enterInAFieldComputesNothing()
+    {
+        EnterWorkedExample();
+        QVERIFY(!CatchMessageBox([&] { QTest::keyClick(Edit(10), Qt::Key_Return); }));
+        QCOMPARE(Outcome().Result1, QString());
+    }
+
+    void keyTakesTheMenuBar_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("F10") << Qt::Key_F10;
+        QTest::newRow("Alt") << Qt::Key_Alt;
+    }
+    // Into the bar, along it, down into a menu, down to an item, and Enter
+    // chooses it; the focus comes back to the field it left.
+    void keyTakesTheMenuBar()
+    {
+        QFETCH(Qt::Key, key);
+        auto* menuBar = Control<QMenuBar>("MainMenu1");
+        QSignalSpy about(Control<QAction>("N8"), &QAction::triggered);
+        Edit(2)->setFocus();
+        QTest::keyClick(Edit(2), key);
+        QCOMPARE(QApplication::focusWidget(), menuBar);
+        QCOMPARE(menuBar->activeAction(), Control<QAction>("N1"));
+        QTest::keyClick(menuBar, Qt::Key_Right);
+        QCOMPARE(menuBar->activeAction(), Control<QAction>("N5"));
+        QTest::keyClick(menuBar, Qt::Key_Down);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->activeAction(), Control<QAction>("N6"));
+        QTest::keyClick(menu, Qt::Key_Down);  // over the separator
+        QCOMPARE(menu->activeAction(), Control<QAction>("N8"));
+        QTest::keyClick(menu, Qt::Key_Return);
+        QCOMPARE(about.count(), 1);
+        QTRY_VERIFY(!menu->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), Edit(2));
+    }
+
+    // Esc leaves the bar, and the same key pressed again does too.
+    void keyLeavesTheMenuBar_data() { keyTakesTheMenuBar_data(); }
+    void keyLeavesTheMenuBar()
+    {
+        QFETCH(Qt::Key, key);
+        auto* menuBar = Control<QMenuBar>("MainMenu1");
+        for (Qt::Key leave : {Qt::Key_Escape, key}) {
+            Edit(2)->setFocus();
+            QTest::keyClick(Edit(2), key);
+            QCOMPARE(QApplication::focusWidget(), menuBar);
+            QTest::keyClick(menuBar, leave);
+            QCOMPARE(QApplication::focusWidget(), Edit(2));
+            QCOMPARE(menuBar->activeAction(), nullptr);
+        }
+    }
+
+    // Scrolling over the window leaves every list as it was, also the venue
+    // and its mirror; the list with the focus turns with the wheel.
+    void wheelTurnsOnlyTheFocusedList()
+    {
+        Edit(1)->setFocus();
+        for (int list : {1, 3, 12}) {
+            TurnWheel(List(list), -1);
+            QCOMPARE(List(list)->currentIndex(), -1);
+        }
+        QCOMPARE(List(7)->currentIndex(), -1);
+
+        List(1)->setFocus();
+        TurnWheel(List(1), -1);
+        QCOMPARE(List(1)->currentIndex(), 0);
+        QCOMPARE(List(7)->currentIndex(), 1);  // the mirror follows a choice
+        TurnWheel(List(3), -1);                // not the list with the focus
+        QCOMPARE(List(3)->currentIndex(), -1);
+        QCOMPARE(QApplication::focusWidget(), List(1));
+    }
+};
+
+QTEST_MAIN(TKeyboardTest)
+#include "tst_keyboard.moc"
