@@ -109,6 +109,19 @@ private slots:
         }
     }
 
+    // Whatever the font and the scale, a row label ends before the first
+    // control of its row.
+    void rowLabelsKeepClearOfTheirControls()
+    {
+        for (const TPanelLayout& p : Panels) {
+            const std::array<int, 8> firstControlLeft{232, 232, 232, 156, 306, 306, 306, 306};
+            for (int i = 0; i < 8; ++i) {
+                const auto* label = Control<QLabel>(qPrintable(QStringLiteral("Label%1").arg(p.Labels[i])));
+                QVERIFY2(label->geometry().right() < firstControlLeft[i], qPrintable(label->objectName()));
+            }
+        }
+    }
+
     void windowFillsItsClientAreaAndOpensCentred()
     {
         QWidget* client = Window().centralWidget();

@@ -18,8 +18,13 @@ QString Pattern(TMainWindowFixture& window, int firstBox)
     return pattern;
 }
 
-// The colour on screen of the star's top point.
-QRgb TopPointColour(TStarBox* box) { return box->grab().toImage().pixel(9, 1); }
+// The colour on screen of the star's top point, at whatever scale.
+QRgb TopPointColour(TStarBox* box)
+{
+    const QImage image = box->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    return image.pixel(qFloor(9 * scale), qFloor(1 * scale));
+}
 
 }  // namespace
 
@@ -68,6 +73,34 @@ private slots:
             for (int x = 0; x < image.width(); ++x)
                 QVERIFY(qAlpha(image.pixel(x, y)) == 0 || image.pixel(x, y) == colour);
         QCOMPARE(qAlpha(image.pixel(9, 9)), 0);  // nothing filled
+    }
+
+    // At 200 % the box paints its star at the screen's resolution: the
+    // outline runs through the given vertices doubled, in lines of the
+    // doubled width, not in the blocks of a bitmap scaled up.
+    void starIsDrawnAtTheScreensResolution()
+    {
+        QPixmap screen(36, 36);
+        screen.setDevicePixelRatio(2);
+        screen.fill(Qt::transparent);
+        ClickStar(2);  // box 3 is unlit: black on transparent
+        StarBox(3)->render(&screen, QPoint(), QRegion(), QWidget::RenderFlags());  // the star alone
+        const QImage image = screen.toImage();
+        QCOMPARE(image.size(), QSize(36, 36));
+        const auto black = [&](int x, int y) { return image.valid(x, y) && image.pixel(x, y) == Black; };
+        for (QPoint vertex : StarVertices(9, 9, 8)) {
+            const QPoint doubled = vertex * 2;
+            bool drawn = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) drawn = drawn || black(doubled.x() + dx, doubled.y() + dy);
+            QVERIFY2(drawn, qPrintable(QStringLiteral("%1, %2").arg(doubled.x()).arg(doubled.y())));
+        }
+        QCOMPARE(qAlpha(image.pixel(18, 18)), 0);  // nothing filled
+        bool finerThanBlocks = false;
+        for (int y = 0; y < 36; y += 2)
+            for (int x = 0; x < 36; x += 2)
+                finerThanBlocks = finerThanBlocks || black(x, y) != black(x + 1, y) || black(x, y) != black(x, y + 1);
+        QVERIFY(finerThanBlocks);
     }
 
     void bothRowsStartLitWithoutRating()
