@@ -56,7 +56,12 @@ class TScreenReaderPlugin : public QAccessibleBridgePlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QAccessibleBridgeFactoryInterface" FILE "screen_reader.json")
 public:
-    QAccessibleBridge* create(const QString&) override { return new TScreenReader; }
+    // Qt keeps the bridge to the end without deleting it; the plugin, which
+    // lives as long, owns it.
+    QAccessibleBridge* create(const QString&) override { return &screenReader_; }
+
+private:
+    TScreenReader screenReader_;
 };
 Q_IMPORT_PLUGIN(TScreenReaderPlugin)
 
