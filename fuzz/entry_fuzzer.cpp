@@ -62,6 +62,8 @@ void RequirePrediction(const TPrediction& prediction, const TMatchEntry& entry, 
     Require(prediction.PanelCaption2 == " " + entry.Team2.Name + " ", "panel caption 2 is the name between blanks");
 }
 
+#if defined(KICKORA_HAVE_X87_LONG_DOUBLE) && defined(KICKORA_HAVE_MPFR)
+// Only where both arithmetics are built.
 void RequireSameOutcome(const TPredictionResult& a, const TPredictionResult& b)
 {
     if (const auto* error = std::get_if<TConversionError>(&a)) {
@@ -75,6 +77,7 @@ void RequireSameOutcome(const TPredictionResult& a, const TPredictionResult& b)
                 pa->ResultText1 == pb->ResultText1 && pa->ResultText2 == pb->ResultText2,
             "the hardware and the portable arithmetic agree bit for bit");
 }
+#endif
 
 void CheckAccepted(const TAcceptedEntry& accepted, std::string_view separator)
 {
