@@ -22,7 +22,12 @@ private slots:
     {
         QFETCH(QString, family);
         const QString standIn = InstalledStandIn(family);
+#ifdef Q_OS_WIN
+        // Text is not drawn through fontconfig: a family stays as it is named.
+        QCOMPARE(standIn, family);
+#else
         QVERIFY2(QFontDatabase::hasFamily(standIn), qPrintable(standIn));
+#endif
         for (int pixels : {10, 15}) {
             QFont asked(family);
             asked.setPixelSize(pixels);

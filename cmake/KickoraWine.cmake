@@ -1,0 +1,72 @@
+# Running the Windows programs of a cross build under Wine: the tests, and
+# GoogleTest listing its cases. Every program starts through run-under-wine
+# (CMAKE_CROSSCOMPILING_EMULATOR), which finds Qt's and MinGW's DLLs and
+# prints a Qt Test log that went to a file. Wine's prefix is WINEPREFIX when
+# set (scripts/test-windows.sh makes a new one for each run), else one in the
+# build directory.
+include(KickoraMinGWRuntime)
+
+find_program(KICKORA_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH
+    DOC "Wine's loader for 64-bit Windows programs")
+if(NOT KICKORA_WINE)
+    message(STATUS "Wine not found (Debian: wine64): the tests build but cannot run here")
+    return()
+endif()
+
+set(KICKORA_WINE_RUNNER "${CMAKE_BINARY_DIR}/run-under-wine")
+set(CMAKE_CROSSCOMPILING_EMULATOR "${KICKORA_WINE_RUNNER}")
+
+# Wine reads the DLL path in its own form: the host's / is drive Z:.
+function(kickora_wine_path out)
+    set(paths "")
+    foreach(dir IN LISTS ARGN)
+        string(REPLACE "/" "\\" dir "Z:${dir}")
+        list(APPEND paths "${dir}")
+    endforeach()
+    list(REMOVE_DUPLICATES paths)
+    list(JOIN paths ";" paths)
+    set(${out} "${paths}" PARENT_SCOPE)
+endfunction()
+
+# Wine gives the Windows user the host's locale, and can only where the host
+# has that locale. Some tests run under the Russian one; where the host lacks
+# it, it is compiled for this build (from Debian's package locales).
+function(kickora_wine_locale_path out)
+    set(${out} "" PARENT_SCOPE)
+    execute_process(COMMAND locale -a OUTPUT_VARIABLE installed ERROR_QUIET)
+    if(installed MATCHES "(^|\n)ru_RU\\.(utf8|UTF-8)(\n|$)")
+        return()
+    endif()
+    set(dir "${CMAKE_BINARY_DIR}/locale")
+    if(NOT EXISTS "${dir}/ru_RU.UTF-8")
+        file(MAKE_DIRECTORY "${dir}")
+        execute_process(COMMAND localedef -i ru_RU -f UTF-8 "${dir}/ru_RU.UTF-8"
+            RESULT_VARIABLE failed OUTPUT_QUIET ERROR_VARIABLE error)
+        if(failed OR NOT EXISTS "${dir}/ru_RU.UTF-8")
+            message(WARNING "No Russian locale for Wine (Debian: locales): ${error}")
+            return()
+        endif()
+    endif()
+    set(${out} "${dir}" PARENT_SCOPE)
+endfunction()
+
+# Qt's DLLs are known once Qt is found, so the runner is written at the end.
+function(kickora_write_wine_runner)
+    set(dirs "")
+    if(TARGET Qt6::Core)
+        get_target_property(core Qt6::Core LOCATION)
+        get_filename_component(dir "${core}" DIRECTORY)
+        list(APPEND dirs "${dir}")
+    endif()
+    kickora_mingw_runtime_dlls(runtime)
+    foreach(dll IN LISTS runtime)
+        get_filename_component(dir "${dll}" DIRECTORY)
+        list(APPEND dirs "${dir}")
+    endforeach()
+    kickora_wine_path(KICKORA_WINE_DLL_PATH ${dirs})
+    set(KICKORA_WINE_BUILD_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix")
+    kickora_wine_locale_path(KICKORA_WINE_LOCALE_PATH)
+    configure_file("${PROJECT_SOURCE_DIR}/cmake/run-under-wine.in" "${KICKORA_WINE_RUNNER}"
+        @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endfunction()
+cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL kickora_write_wine_runner)
