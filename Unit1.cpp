@@ -120,7 +120,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1), digit
 
     ui->StatusBar1->setSizeGripEnabled(false);
     ui->StatusBar1->setFixedHeight(StatusBarHeight);
-    setFixedSize(ClientWidth, menuBar()->sizeHint().height() + ClientHeight);
+    // The window's layout gives the menu bar its height for the width, which
+    // the Windows styles make a pixel taller than its size hint.
+    setFixedSize(ClientWidth, menuBar()->heightForWidth(ClientWidth) + ClientHeight);
     CentreOnScreen(*this);
 
     ConnectHandlers();

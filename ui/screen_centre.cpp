@@ -1,11 +1,44 @@
 #include "ui/screen_centre.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
 
-void CentreOnScreen(QWidget& window)
+namespace {
+
+// The whole window is centred, its frame included; move() places the frame.
+void CentreNow(QWidget& window)
 {
     const QRect area = window.screen()->availableGeometry();
-    window.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), area).topLeft());
+    window.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.frameGeometry().size(), area).topLeft());
+}
+
+// Where the platform draws the frame (Windows), its size is known once the
+// window is shown: a window not shown yet is centred then, once.
+class TCentreWhenShown : public QObject {
+public:
+    explicit TCentreWhenShown(QWidget& window) : QObject(&window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            CentreNow(*static_cast<QWidget*>(watched));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void CentreOnScreen(QWidget& window)
+{
+    if (window.isVisible()) {
+        CentreNow(window);
+    } else {
+        window.installEventFilter(new TCentreWhenShown(window));
+    }
 }

@@ -103,7 +103,8 @@ void DialogsTest::frame()
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
 
-    // Centred on the desktop, not on the main window, at every showing.
+    // Centred on the desktop, not on the main window, at every showing; the
+    // frame, where the platform draws one (Windows), is centred with it.
     for (int showing = 0; showing < 2; ++showing) {
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
@@ -124,7 +125,7 @@ void DialogsTest::frame()
             QVERIFY(dialog->height() >= clientSize.height());
             QCOMPARE(placed.x(), controlGeometry.x());
         }
-        const QPoint offCentre = dialog->geometry().center() - dialog->screen()->availableGeometry().center();
+        const QPoint offCentre = dialog->frameGeometry().center() - dialog->screen()->availableGeometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 2,
                  qPrintable(QStringLiteral("off by %1,%2").arg(offCentre.x()).arg(offCentre.y())));
         dialog->hide();

@@ -188,7 +188,8 @@ private slots:
     {
         EnterWorkedExample();
         QVERIFY(!CatchMessageBox([&] { Compute(); }));
-        const QString point = QLocale::system().decimalPoint();
+        // Each run of this test names the separator its locale must give.
+        const QString point = qEnvironmentVariable("KICKORA_TEST_DECIMAL_POINT", QLocale::system().decimalPoint());
         QCOMPARE(Outcome(), (TOutcome{"Команда 1 - 66" + point + "04%", "Команда 2 - 33" + point + "96%", " Команда 1 ",
                                       " Команда 2 "}));
         for (const char* name : {"Label19", "Label20"})
