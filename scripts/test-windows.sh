@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Kickora and all its tests for 64-bit
+# Windows (in build/windows), runs the whole test suite under Wine, and makes
+# what Windows users download: build/windows/kickora-1.0.0-win64.zip and the
+# installer build/windows/kickora-1.0.0-win64.exe, which the suite installs,
+# starts and uninstalls again. Further arguments go to ctest, for example
+# -R tst_dialogs.
+#
+# Qt for Windows comes from scripts/windows-qt.sh. The tests run in a new Wine
+# prefix, thrown away afterwards, on a virtual X display (Xvfb): on Windows
+# the windows need Qt's real platform, since its offscreen one finds no fonts
+# there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+windows_packages=(
+    # The compilers, and the pkg-config wrapper that sees Windows libraries only.
+    g++-mingw-w64-x86-64-posix mingw-w64-tools
+    # GoogleTest's sources, built for Windows with the tests.
+    googletest
+    # Wine, and the X extensions its display driver loads when present.
+    wine64 libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3
+    # A virtual display, and xwininfo to see that the installed program's window shows.
+    xvfb xauth x11-utils
+    # The Russian locale that Wine gives the Windows user in the comma test.
+    locales
+    # The installer, and the tools that read the resources back from kickora.exe.
+    nsis icoutils
+)
+scripts/deps.sh "${windows_packages[@]}"
+
+qt=$(scripts/windows-qt.sh)
+jobs=$(nproc)
+cmake -S . -B build/windows -G Ninja -DKICKORA_WERROR=ON \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.toolchain.cmake" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+cmake --build build/windows -j "$jobs"
+
+run=$(mktemp -d)
+export WINEPREFIX=$run/wine
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+cleanup() {
+    "$wineserver" -k 2>/dev/null || true
+    rm -rf "$run"
+}
+trap cleanup EXIT
+
+xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+    ctest --test-dir build/windows --output-on-failure -j "$jobs" "$@"
+
+for download in build/windows/kickora-*-win64.zip build/windows/kickora-*-win64.exe; do
+    [[ ! -f $download ]] || echo "Made $download"
+done
