@@ -262,14 +262,15 @@ void DialogsTest::aboutImageIsTheUnstretchedIcon()
 void DialogsTest::okButtonClosesAboutDialog()
 {
     TForm3 dialog;
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("Button1"));
     for (int showing = 0; showing < 2; ++showing) {
-        QWidget* focused = nullptr;
         WhenModalShown([&](QWidget*) {
-            focused = dialog.focusWidget();
-            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+            // On Windows the focus comes with the activation, after the
+            // dialog shows.
+            QTRY_COMPARE(dialog.focusWidget(), ok);
+            QTest::mouseClick(ok, Qt::LeftButton);
         });
         dialog.exec();
-        QCOMPARE(focused, dialog.findChild<QPushButton*>(QStringLiteral("Button1")));
         QVERIFY(dialog.isHidden());
     }
 }

@@ -10,17 +10,26 @@
 
 #include "main_window_fixture.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#undef CreateWindow  // the fixture's, not the Windows function
+#endif
+
 namespace {
 
 // Stands in for the desktop's screen reader: Qt hands every accessibility
-// event to the bridges it finds among the plugins, on every platform,
-// offscreen included.
+// event to the bridges it finds among the plugins, offscreen and on Linux.
+// On Windows, UI Automation takes the events, once a client has asked a
+// window for its accessible object, and hands bridges none; there the
+// stand-in asks like a client and listens ahead of UI Automation.
 QList<std::pair<QAccessible::Event, QObject*>> heard;
+
+void Hear(QAccessibleEvent* event) { heard.append({event->type(), event->object()}); }
 
 class TScreenReader : public QAccessibleBridge {
 public:
     void setRootObject(QAccessibleInterface*) override {}
-    void notifyAccessibilityUpdate(QAccessibleEvent* event) override { heard.append({event->type(), event->object()}); }
+    void notifyAccessibilityUpdate(QAccessibleEvent* event) override { Hear(event); }
 };
 
 bool Heard(QAccessible::Event type, QObject* object) { return heard.contains(std::pair{type, object}); }
@@ -69,9 +78,18 @@ class TAccessibilityTest : public QObject, public TMainWindowFixture {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+#ifdef Q_OS_WIN
+        QAccessible::installUpdateHandler(Hear);
+#endif
+    }
     void init()
     {
         CreateWindow();
+#ifdef Q_OS_WIN
+        SendMessageW(reinterpret_cast<HWND>(Window().winId()), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+#endif
         heard.clear();
     }
     void cleanup() { DestroyWindow(); }

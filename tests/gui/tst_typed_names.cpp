@@ -58,15 +58,20 @@ std::pair<qreal, qreal> DrawnExtent(const QLabel& label, qsizetype from, qsizety
     return {left, right};
 }
 
-// The rightmost column the panel's title draws on, in the rows above its frame.
+// The rightmost column the panel's title draws on: where, in the rows of the
+// title, the panel differs from itself titled with a lone blank. (The Windows
+// styles run the frame's top line through those rows.)
 int TitleInkRight(QGroupBox& panel)
 {
-    const QImage image = panel.grab().toImage();
-    const QRgb background = panel.palette().color(QPalette::Window).rgb();
+    const QImage titled = panel.grab().toImage();
+    const QString title = panel.title();
+    panel.setTitle(QStringLiteral(" "));
+    const QImage blank = panel.grab().toImage();
+    panel.setTitle(title);
     int right = -1;
-    for (int y = 0; y < panel.fontMetrics().ascent(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background) right = std::max(right, x);
+    for (int y = 0; y < panel.fontMetrics().height(); ++y)
+        for (int x = 0; x < titled.width(); ++x)
+            if (titled.pixel(x, y) != blank.pixel(x, y)) right = std::max(right, x);
     return right;
 }
 
