@@ -3,8 +3,9 @@
 # Windows (in build/windows), runs the whole test suite under Wine, and makes
 # what Windows users download: build/windows/kickora-1.0.0-win64.zip and the
 # installer build/windows/kickora-1.0.0-win64.exe, which the suite installs,
-# starts and uninstalls again. Further arguments go to ctest, for example
-# -R tst_dialogs.
+# starts and uninstalls again. Arguments -DNAME=VALUE go to CMake (settings
+# of the build, such as how long a long test runs), all others to ctest
+# (for example -R tst_dialogs).
 #
 # Qt for Windows comes from scripts/windows-qt.sh. The tests run in a new Wine
 # prefix, thrown away afterwards, on a virtual X display (Xvfb): on Windows
@@ -29,12 +30,22 @@ windows_packages=(
 )
 scripts/deps.sh "${windows_packages[@]}"
 
+cmake_settings=()
+ctest_arguments=()
+for argument in "$@"; do
+    if [[ $argument == -D* ]]; then
+        cmake_settings+=("$argument")
+    else
+        ctest_arguments+=("$argument")
+    fi
+done
+
 qt=$(scripts/windows-qt.sh)
 jobs=$(nproc)
 cmake -S . -B build/windows -G Ninja -DKICKORA_WERROR=ON \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.toolchain.cmake" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${cmake_settings[@]}"
 cmake --build build/windows -j "$jobs"
 
 run=$(mktemp -d)
@@ -47,7 +58,7 @@ cleanup() {
 trap cleanup EXIT
 
 xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
-    ctest --test-dir build/windows --output-on-failure -j "$jobs" "$@"
+    ctest --test-dir build/windows --output-on-failure -j "$jobs" "${ctest_arguments[@]}"
 
 for download in build/windows/kickora-*-win64.zip build/windows/kickora-*-win64.exe; do
     [[ ! -f $download ]] || echo "Made $download"
