@@ -1,5 +1,7 @@
 #include "ui/digit_filter.h"
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace {
@@ -31,7 +33,9 @@ bool IsControlLetter(const QKeyEvent& event)
     return event.modifiers().testFlag(Qt::ControlModifier) && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z;
 }
 
-bool IsDigit(const QString& text) { return text.size() == 1 && text[0] >= u'0' && text[0] <= u'9'; }
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+bool IsDigit(const QString& text) { return text.size() == 1 && IsDigit(text[0]); }
 
 bool Passes(const QKeyEvent& event)
 {
@@ -42,10 +46,34 @@ bool Passes(const QKeyEvent& event)
     return IsDigit(event.text()) && !event.modifiers().testFlag(Qt::ControlModifier);
 }
 
+QString DigitsOf(const QString& text)
+{
+    QString digits;
+    for (QChar c : text)
+        if (IsDigit(c)) digits += c;
+    return digits;
+}
+
+// Text composed with an input method (accented letters, dead keys, Asian
+// scripts) arrives committed in one event rather than as key presses: it
+// goes on to the field with its digits only.
+bool DropsNonDigits(QObject* field, const QInputMethodEvent& event)
+{
+    const QString digits = DigitsOf(event.commitString());
+    if (digits == event.commitString()) return false;
+    QInputMethodEvent filtered(event.preeditString(), event.attributes());
+    filtered.setCommitString(digits, event.replacementStart(), event.replacementLength());
+    QCoreApplication::sendEvent(field, &filtered);
+    return true;
+}
+
 }  // namespace
 
 bool TDigitFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) return !Passes(static_cast<const QKeyEvent&>(*event));
-    return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: return !Passes(static_cast<const QKeyEvent&>(*event));
+    case QEvent::InputMethod: return DropsNonDigits(watched, static_cast<const QInputMethodEvent&>(*event));
+    default: return QObject::eventFilter(watched, event);
+    }
 }

@@ -7,7 +7,8 @@
 // on other systems (select all, copy, cut, paste, undo: Ctrl and a letter) are
 // dropped as well. Keys that type nothing (arrows, Home, End, Delete, Tab,
 // Shift+Insert and Ctrl+Insert) pass, so editing, moving and pasting with
-// Shift+Insert or the context menu keep working.
+// Shift+Insert or the context menu keep working. Text that an input method
+// commits (composed accents, Asian scripts) keeps its digits only.
 class TDigitFilter : public QObject {
     Q_OBJECT
 public:

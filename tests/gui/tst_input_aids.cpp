@@ -83,6 +83,45 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("x7"));  // nothing copied or cut
     }
 
+    // An input method commits what it composed in one go; the numeric fields
+    // keep its digits and drop the rest, the names keep it all.
+    void inputMethodText_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("letters and digits") << 2 << QStringLiteral("1é2ю") << "1212";
+        QTest::newRow("digits of other kinds") << 9 << QStringLiteral("\uff13\u0663\u00b2") << "12";
+        QTest::newRow("nothing but letters") << 3 << QStringLiteral("ß") << "12";
+        QTest::newRow("name field") << 1 << QStringLiteral("ё") << "Команда 1ё";
+    }
+    void inputMethodText()
+    {
+        QFETCH(int, edit);
+        QFETCH(QString, committed);
+        QFETCH(QString, expected);
+        if (edit != 1) Type(edit, "12");
+        QLineEdit* field = Edit(edit);
+        field->setFocus();
+        field->end(false);
+        QInputMethodEvent commit;
+        commit.setCommitString(committed);
+        QApplication::sendEvent(field, &commit);
+        QCOMPARE(field->text(), expected);
+    }
+
+    // Dropped text leaves a selection alone, as a dropped key does.
+    void inputMethodLettersKeepTheSelection()
+    {
+        Type(4, "12");
+        Edit(4)->selectAll();
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("x"));
+        QApplication::sendEvent(Edit(4), &commit);
+        QCOMPARE(Edit(4)->text(), QStringLiteral("12"));
+        QCOMPARE(Edit(4)->selectedText(), QStringLiteral("12"));
+    }
+
     void venueMirror_data()
     {
         QTest::addColumn<int>("chosenList");
