@@ -120,10 +120,12 @@ private:
 
 // Runs `trigger`, which may open modal windows, and hands each one to
 // `handle`, which must close it. A window `handle` leaves open is closed.
-inline void RunWithModals(const std::function<void()>& trigger, const std::function<void(QWidget&)>& handle)
+// Modal windows are looked for every `pollInterval` ms while they are open.
+inline void RunWithModals(const std::function<void()>& trigger, const std::function<void(QWidget&)>& handle,
+                          int pollInterval = 10)
 {
     QTimer poll;
-    poll.setInterval(10);
+    poll.setInterval(pollInterval);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             handle(*modal);
