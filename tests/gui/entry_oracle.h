@@ -1,0 +1,38 @@
+#pragma once
+
+// What a compute request must show, worked out by the prediction core itself
+// from the controls as they stand, and what the result area stands for.
+
+#include <string>
+
+#include <QString>
+
+#include "main_window_fixture.h"
+#include "match_entry.h"
+
+class QComboBox;
+
+// The item a list's text names, letter case aside, or -1: what a person
+// reads as the list's choice. Worked out from the items, not by the window.
+int ShownChoice(const QComboBox& list);
+
+// The entry a compute request should read: names, choices and numeric texts
+// from the controls, and the star ratings as the caller tracked them.
+kickora::TMatchEntry EntryOnScreen(TMainWindowFixture& window, int stars1, int stars2);
+
+// The one outcome a request on `entry` may have: the warning box, the
+// conversion error box, or the result lines and captions the core built.
+struct TExpectedOutcome {
+    enum class TKind { Accepted, Warning, ConversionError };
+    TKind Kind = TKind::Warning;
+    QString BoxText;                          // warning or error: the whole text of the box
+    TMainWindowFixture::TOutcome Accepted{};  // accepted: the full texts of the result area
+};
+TExpectedOutcome ExpectedOutcome(const kickora::TMatchEntry& entry, const std::string& decimalSeparator);
+
+// The full texts of the result lines and panel captions, as the core built
+// them, and whether what the labels and panels show on screen agrees with
+// them. The result area is the one place where shown text and full text may
+// part (long names, "&" in captions); only these two functions know how.
+TMainWindowFixture::TOutcome FullOutcome(TMainWindowFixture& window);
+QString ResultAreaDisagreement(TMainWindowFixture& window);

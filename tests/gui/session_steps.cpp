@@ -1,0 +1,473 @@
+// The steps of a random session: what a person does with the main window,
+// one action (or a short run of them) at a time.
+
+#include <QAbstractItemView>
+#include <QMenu>
+#include <QPointer>
+#include <QWheelEvent>
+
+#include "key_presses.h"
+#include "random_session.h"
+#include "shown_text.h"
+
+namespace {
+
+constexpr int Lists = 12;
+
+TNumberRole RoleOf(int edit)
+{
+    switch (edit) {
+    case 2:
+    case 6: return TNumberRole::Place;
+    case 3:
+    case 7: return TNumberRole::TableSize;
+    case 4:
+    case 8: return TNumberRole::Absent;
+    default: return TNumberRole::RestDays;
+    }
+}
+
+// Where a list's arrow is: the right end, which opens the popup.
+QPoint Arrow(const QComboBox& list) { return {list.width() - 5, list.height() / 2}; }
+
+}  // namespace
+
+const std::array<TRandomSessions::TStepKind, 22> TRandomSessions::StepKinds{{
+    {50, "click into a field", &TRandomSessions::ClickField},
+    {80, "type any characters", &TRandomSessions::TypeAnything},
+    {40, "type a number", &TRandomSessions::TypeNumber},
+    {110, "fill in a number", &TRandomSessions::FillNumber},
+    {90, "an editing key", &TRandomSessions::EditingKey},
+    {60, "paste", &TRandomSessions::Paste},
+    {30, "the context menu of", &TRandomSessions::UseContextMenu},
+    {20, "an input method commits", &TRandomSessions::UseInputMethod},
+    {60, "choose with the mouse in", &TRandomSessions::ChooseWithMouse},
+    {40, "choose with the keys in", &TRandomSessions::ChooseWithKeys},
+    {50, "choose by typing in", &TRandomSessions::ChooseByTyping},
+    {15, "turn the wheel over", &TRandomSessions::ChooseWithWheel},
+    {15, "empty", &TRandomSessions::EmptyList},
+    {50, "click a star", &TRandomSessions::ClickStar},
+    {120, "compute", &TRandomSessions::Compute},
+    {20, "reset from the menu", &TRandomSessions::Reset},
+    {20, "open and close the dialog of", &TRandomSessions::OpenDialog},
+    {30, "open the popup of", &TRandomSessions::OpenPopup},
+    {10, "open the menu", &TRandomSessions::OpenMenu},
+    {50, "fill in the form", &TRandomSessions::FillForm},
+    {15, "rename a team", &TRandomSessions::Rename},
+    {4, "exit from the menu", &TRandomSessions::Exit},
+}};
+
+void TRandomSessions::ClickField()
+{
+    QLineEdit* field = AnyField();
+    Note(ControlOf(field));
+    ClickInside(field);
+}
+
+void TRandomSessions::TypeAnything()
+{
+    if (random_.Percent(50)) {
+        QLineEdit* field = AnyField();
+        Note(QStringLiteral("into ") + ControlOf(field));
+        ClickInside(field);
+    }
+    const QString text = TypedText(random_);
+    Note(Shown(text));
+    Type(text);
+}
+
+void TRandomSessions::TypeNumber()
+{
+    const int edit = NumericFieldWithKeyboard();
+    Type(PlausibleNumber(random_, edit ? RoleOf(edit) : static_cast<TNumberRole>(random_.Below(4))));
+}
+
+void TRandomSessions::FillNumber()
+{
+    const int edit = random_.Pick(TNumericFields::Edits);
+    Note(EditName(edit));
+    FillNumberIn(edit);
+}
+
+void TRandomSessions::EditingKey()
+{
+    const TKeyPress& key = AnyEditingKey(random_);
+    Note(QKeySequence(key.Key | key.Modifiers).toString() + (key.Text.isEmpty() ? QString() : u' ' + Shown(key.Text)));
+    Key(key.Key, key.Modifiers, key.Text);
+}
+
+void TRandomSessions::Paste()
+{
+    const QString text = ClipboardText(random_);
+    Note(Shown(text));
+    if (random_.Percent(70)) {
+        QLineEdit* field = AnyField();
+        Note(QStringLiteral("into ") + ControlOf(field));
+        ClickInside(field);
+    }
+    QApplication::clipboard()->setText(text);
+    Key(Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+void TRandomSessions::UseContextMenu()
+{
+    QLineEdit* field = AnyField();
+    Note(ControlOf(field));
+    ClickInside(field, Qt::RightButton);
+    // The menu deletes itself once closed.
+    const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (exited_ || !menu) return;  // the click closed a popup
+
+    QList<QAction*> usable;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator() && action->isEnabled()) usable << action;
+    if (usable.isEmpty() || random_.Percent(15)) {
+        Note(QStringLiteral("and close it"));
+        Key(Qt::Key_Escape, {}, QStringLiteral("\x1b"));
+        Check(!PopupOpen(), QStringLiteral("Esc left the context menu open"));
+        return;
+    }
+    QAction* action = random_.Pick(usable);
+    const QString name = action->text().remove(u'&').section(u'\t', 0, 0);
+    Note(name);
+    const QString clipboard = QApplication::clipboard()->text();
+    const int edit = ControlOf(field).startsWith(QLatin1String("Edit")) ? ControlOf(field).mid(4).toInt() : 0;
+    numeric_.Before(window_, edit);
+    const int resets = counts_.Resets;
+    Click(menu, menu->actionGeometry(action).center());
+
+    // The menu works on the field without going through its keys.
+    using TKind = TFieldEdit::TKind;
+    TFieldEdit effect;
+    if (name == QLatin1String("Paste")) effect = {TKind::Inserts, clipboard};
+    if (name == QLatin1String("Cut") || name == QLatin1String("Delete")) effect = {TKind::Removes, {}};
+    if (name == QLatin1String("Undo") || name == QLatin1String("Redo")) effect = {TKind::Restores, {}};
+    AfterEdit(effect, QStringLiteral("the context menu's ") + name, resets);
+}
+
+void TRandomSessions::UseInputMethod()
+{
+    if (random_.Percent(50)) {
+        QLineEdit* field = AnyField();
+        Note(QStringLiteral("into ") + ControlOf(field));
+        ClickInside(field);
+    }
+    QObject* target = QGuiApplication::focusObject();
+    if (exited_ || !target) return;
+    // An input method talks only to what accepts one.
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(target, &query);
+    if (!query.value(Qt::ImEnabled).toBool()) return;
+
+    const QString committed = random_.Percent(30) ? PlausibleNumber(random_, TNumberRole::Place) : TypedText(random_);
+    Note(Shown(committed));
+    numeric_.Before(window_, NumericFieldWithKeyboard());
+    const int resets = counts_.Resets;
+    QInputMethodEvent commit;
+    commit.setCommitString(committed);
+    QCoreApplication::sendEvent(target, &commit);
+    AfterEdit(InputMethodEdit(committed), QStringLiteral("an input method's ") + Shown(committed), resets);
+}
+
+void TRandomSessions::ChooseWithMouse()
+{
+    const int list = random_.Between(1, Lists);
+    const int item = random_.Between(-1, 2);
+    Note(ListName(list) +
+         (item < 0 ? QStringLiteral(", leaving it") : QStringLiteral(" item ") + QString::number(item)));
+    ChooseWithMouseIn(list, item);
+}
+
+void TRandomSessions::ChooseWithKeys()
+{
+    const int list = random_.Between(1, Lists);
+    const int item = random_.Below(3);
+    Note(ListName(list) + QStringLiteral(" item ") + QString::number(item));
+    ChooseWithKeysIn(list, item);
+}
+
+void TRandomSessions::ChooseByTyping()
+{
+    const int list = random_.Between(1, Lists);
+    const int item = random_.Below(3);
+    Note(ListName(list) + QStringLiteral(" item ") + QString::number(item));
+    TypeItemInto(list, item);
+}
+
+void TRandomSessions::ChooseWithWheel()
+{
+    const int list = random_.Between(1, Lists);
+    const int notches = random_.Percent(50) ? 1 : -1;
+    Note(ListName(list) + (notches > 0 ? QStringLiteral(" up") : QStringLiteral(" down")));
+    // Test functions send no wheel through the window system, so the wheel
+    // turns here only where no popup would have taken it.
+    if (PopupOpen()) return;
+    QComboBox* box = window_.List(list);
+    const int indexBefore = box->currentIndex();
+    const QPoint local(random_.Between(1, box->width() - 2), random_.Between(1, box->height() - 2));
+    QWidget* under = box->childAt(local) ? box->childAt(local) : box;
+    QWheelEvent wheel(under->mapFrom(box, local), box->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(under, &wheel);  // the field passes it on to its list
+    touched_.insert(ListName(list));
+    const int index = box->currentIndex();
+    if (index != indexBefore)
+        Check(index >= 0 && box->currentText() == box->itemText(index) && ShownChoice(*box) == index,
+              QStringLiteral("%1 shows %2 after the wheel chose item %3")
+                  .arg(ListName(list), Shown(box->currentText()), QString::number(index)));
+}
+
+void TRandomSessions::EmptyList()
+{
+    const int list = random_.Between(1, Lists);
+    Note(ListName(list));
+    QComboBox* box = window_.List(list);
+    const bool popupBefore = PopupOpen();
+    ClickInside(box->lineEdit());
+    if (popupBefore || exited_) return;  // the click only closed the popup
+    Key(Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"));
+    Key(random_.Percent(50) ? Qt::Key_Delete : Qt::Key_Backspace);
+    if (random_.Percent(50)) Key(random_.Percent(50) ? Qt::Key_Return : Qt::Key_Tab);
+    Check(box->currentText().isEmpty() && ShownChoice(*box) == kickora::NoChoice,
+          QStringLiteral("%1 shows %2 after it was emptied").arg(ListName(list), Shown(box->currentText())));
+}
+
+void TRandomSessions::ClickStar()
+{
+    const int box = random_.Between(1, 10);
+    Note(QStringLiteral("PaintBox") + QString::number(box));
+    // A list's popup takes the click for itself; what a menu does is Qt's.
+    expected_.StarClicks = !PopupOpen() ? 1 : ListPopupOpen() ? 0 : -1;
+    ClickInside(window_.StarBox(box));
+}
+
+void TRandomSessions::Compute()
+{
+    if (PopupOpen() || random_.Percent(80)) {
+        expected_.Computes = !PopupOpen() ? 1 : ListPopupOpen() ? 0 : -1;
+        ClickInside(window_.Control("Button1"));
+        return;
+    }
+    // By keyboard: the button follows team 1's rest days in the tab order.
+    Note(QStringLiteral("with Space"));
+    ClickInside(window_.Edit(9));
+    Key(Qt::Key_Tab, {}, QStringLiteral("\t"));
+    expected_.Computes = 1;
+    Key(Qt::Key_Space, {}, QStringLiteral(" "));
+}
+
+void TRandomSessions::Reset() { MenuCommand("N1", "N2"); }
+
+void TRandomSessions::OpenDialog() { MenuCommand("N5", random_.Percent(50) ? "N6" : "N8"); }
+
+void TRandomSessions::Exit() { MenuCommand("N1", "N4"); }
+
+void TRandomSessions::OpenPopup()
+{
+    const int list = random_.Between(1, Lists);
+    Note(ListName(list));
+    QComboBox* box = window_.List(list);
+    if (random_.Percent(50)) {
+        Click(box, Arrow(*box));
+        return;
+    }
+    ClickInside(box->lineEdit());
+    if (random_.Percent(50)) {
+        Key(Qt::Key_F4);
+    } else {
+        Key(Qt::Key_Down, Qt::AltModifier);
+    }
+}
+
+void TRandomSessions::OpenMenu()
+{
+    const char* menu = random_.Percent(50) ? "N1" : "N5";
+    Note(QLatin1String(menu));
+    ClickMenuBar(menu);
+}
+
+void TRandomSessions::FillForm()
+{
+    struct TTeam {
+        int Name;
+        int FirstStar;
+        int Venue;
+        int FirstResult;
+        std::array<int, 4> Numbers;
+    };
+    constexpr std::array<TTeam, 2> teams{{{1, 1, 1, 2, {2, 3, 4, 9}}, {5, 6, 7, 8, {6, 7, 8, 10}}}};
+    for (std::size_t team = 0; team < teams.size(); ++team) {
+        const TTeam& controls = teams[team];
+        if (random_.Percent(15)) RenameIn(controls.Name);
+        if (ratings_[team] == 0 || random_.Percent(30))
+            ClickInside(window_.StarBox(controls.FirstStar + random_.Below(5)));
+        if (team == 0 || random_.Percent(30)) {
+            ChooseWithKeysIn(controls.Venue, random_.Below(3));
+        }
+        for (int i = 0; i < 5; ++i) {
+            const int list = controls.FirstResult + i;
+            const int item = random_.Below(3);
+            switch (random_.Below(3)) {
+            case 0: ChooseWithMouseIn(list, item); break;
+            case 1: ChooseWithKeysIn(list, item); break;
+            default: TypeItemInto(list, item); break;
+            }
+        }
+        for (int edit : controls.Numbers)
+            if (random_.Percent(98)) FillNumberIn(edit);
+    }
+    if (random_.Percent(70)) ClickInside(window_.Control("Button1"));
+}
+
+void TRandomSessions::Rename()
+{
+    const int edit = random_.Percent(50) ? 1 : 5;
+    Note(EditName(edit));
+    RenameIn(edit);
+}
+
+// ---- What the steps are made of ----
+
+void TRandomSessions::FillNumberIn(int edit)
+{
+    ClickInside(window_.Edit(edit));
+    // Select what is there, so that typing replaces it.
+    Key(Qt::Key_End);
+    Key(Qt::Key_Home, Qt::ShiftModifier);
+    Type(PlausibleNumber(random_, RoleOf(edit)));
+}
+
+void TRandomSessions::ChooseWithMouseIn(int list, int item)
+{
+    QComboBox* box = window_.List(list);
+    const QString before = box->currentText();
+    const int choiceBefore = ShownChoice(*box);
+    Click(box, Arrow(*box));
+    QAbstractItemView* view = box->view();
+    if (exited_ || !view->isVisible()) return;  // the click closed another popup or a menu
+
+    if (item < 0) {
+        switch (random_.Below(3)) {
+        case 0: Key(Qt::Key_Escape, {}, QStringLiteral("\x1b")); break;
+        case 1: Click(box, Arrow(*box)); break;
+        default: ClickInside(window_.Control("StatusBar1")); break;
+        }
+        Check(!view->isVisible(), QStringLiteral("the popup of %1 stayed open").arg(ListName(list)));
+        // Qt may spell the choice as its item now ("в" becomes "В"), but keeps it.
+        Check(box->currentText() == before ||
+                  (choiceBefore != kickora::NoChoice && box->currentText() == box->itemText(choiceBefore)),
+              QStringLiteral("leaving the popup of %1 changed it from %2 to %3")
+                  .arg(ListName(list), Shown(before), Shown(box->currentText())));
+        return;
+    }
+    const QPoint target = view->visualRect(view->model()->index(item, 0)).center();
+    // Qt ignores a release soon after the click that opened the list unless
+    // the mouse moved away from it: move there first, the long way when near.
+    const QPoint opened = view->viewport()->mapFromGlobal(box->mapToGlobal(Arrow(*box)));
+    if ((target - opened).manhattanLength() <= 12)
+        QTest::mouseMove(view->viewport(), QPoint(1, view->viewport()->height() - 2));
+    QTest::mouseMove(view->viewport(), target);
+    Click(view->viewport(), target);
+    Check(!view->isVisible(),
+          QStringLiteral("the popup of %1 stayed open after a click on an item").arg(ListName(list)));
+    Check(box->currentText() == box->itemText(item) && ShownChoice(*box) == item,
+          QStringLiteral("%1 shows %2 after its item %3 was clicked")
+              .arg(ListName(list), Shown(box->currentText()), QString::number(item)));
+}
+
+void TRandomSessions::ChooseWithKeysIn(int list, int item)
+{
+    constexpr int MostPresses = 4;
+    QComboBox* box = window_.List(list);
+    const bool popupBefore = PopupOpen();
+    ClickInside(box->lineEdit());
+    if (popupBefore || exited_) return;  // the click only closed the popup
+    if (random_.Percent(50)) {
+        // Up and Down step through the items of a closed list.
+        for (int i = 0; i < MostPresses && box->currentIndex() != item; ++i)
+            Key(box->currentIndex() < item ? Qt::Key_Down : Qt::Key_Up);
+        if (box->currentText() == box->itemText(item))
+            Check(ShownChoice(*box) == item,
+                  QStringLiteral("%1 shows item %2 but not as its choice").arg(ListName(list), QString::number(item)));
+        return;
+    }
+    if (random_.Percent(50)) {
+        Key(Qt::Key_F4);
+    } else {
+        Key(Qt::Key_Down, Qt::AltModifier);
+    }
+    QAbstractItemView* view = box->view();
+    if (!Check(view->isVisible(), QStringLiteral("F4 or Alt+Down did not open the popup of ") + ListName(list))) return;
+    for (int i = 0; i < MostPresses && view->currentIndex().row() != item; ++i)
+        Key(view->currentIndex().row() < item ? Qt::Key_Down : Qt::Key_Up);
+    if (random_.Percent(10)) {
+        const QString before = box->currentText();
+        Key(Qt::Key_Escape, {}, QStringLiteral("\x1b"));
+        Check(!view->isVisible() && box->currentText() == before,
+              QStringLiteral("Esc in the popup of %1 left it open or changed it").arg(ListName(list)));
+        return;
+    }
+    const int highlighted = view->currentIndex().row();
+    Key(Qt::Key_Return, {}, QStringLiteral("\r"));
+    Check(!view->isVisible(), QStringLiteral("Return left the popup of %1 open").arg(ListName(list)));
+    Check(ShownChoice(*box) == highlighted && box->currentText() == box->itemText(highlighted),
+          QStringLiteral("%1 shows %2 after Return on item %3")
+              .arg(ListName(list), Shown(box->currentText()), QString::number(highlighted)));
+}
+
+void TRandomSessions::TypeItemInto(int list, int item)
+{
+    QComboBox* box = window_.List(list);
+    const bool popupBefore = PopupOpen();
+    ClickInside(box->lineEdit());
+    if (popupBefore || exited_) return;
+    Key(Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"));
+    // A beginning of the item, in either letter case: the list completes it.
+    const QString name = box->itemText(item);
+    QString typed = name.left(random_.Between(1, static_cast<int>(name.size())));
+    if (random_.Percent(30)) typed = typed.toLower();
+    if (random_.Percent(30)) typed = typed.toUpper();
+    Type(typed);
+    switch (random_.Below(3)) {
+    case 0: Key(Qt::Key_Return, {}, QStringLiteral("\r")); break;
+    case 1: Key(Qt::Key_Tab, {}, QStringLiteral("\t")); break;
+    default: break;
+    }
+    Check(
+        ShownChoice(*box) == item,
+        QStringLiteral("%1 shows %2 after %3 was typed").arg(ListName(list), Shown(box->currentText()), Shown(typed)));
+}
+
+void TRandomSessions::RenameIn(int edit)
+{
+    ClickInside(window_.Edit(edit));
+    Key(Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"));
+    const QString name = TeamName(random_);
+    if (name.isEmpty()) {
+        Key(Qt::Key_Delete);
+    } else {
+        Type(name);
+    }
+}
+
+void TRandomSessions::MenuCommand(const char* menu, const char* item)
+{
+    Note(QLatin1String(item));
+    const bool listPopup = ListPopupOpen();
+    if (!ClickMenuBar(menu)) {
+        // The click went to an open popup, or closed the menu already open.
+        if (listPopup) expected_ = {0, 0, 0, 0};
+        return;
+    }
+    QMenu* submenu = window_.Control<QAction>(menu)->menu();
+    const QByteArray name(item);
+    expected_ = {0, 0, name == "N2" ? 1 : 0, name == "N6" || name == "N8" ? 1 : 0};
+    Click(submenu, submenu->actionGeometry(window_.Control<QAction>(item)).center());
+    if (name == "N4") Check(exited_, QStringLiteral("the exit command did not end the session"));
+}
+
+QLineEdit* TRandomSessions::AnyField()
+{
+    if (random_.Percent(50)) return window_.Edit(random_.Between(1, 10));
+    return window_.List(random_.Between(1, Lists))->lineEdit();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// A text as a fault message shows it: quoted, with control characters and
+// other unprintable ones spelled out, and long texts cut short.
+QString Shown(const QString& text);
