@@ -4,8 +4,6 @@
 #include <variant>
 
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 
 #include "acceptance_check.h"
@@ -85,14 +83,4 @@ TExpectedOutcome ExpectedOutcome(const kickora::TMatchEntry& entry, const std::s
             {},
             {QString::fromStdString(prediction.ResultText1), QString::fromStdString(prediction.ResultText2),
              QString::fromStdString(prediction.PanelCaption1), QString::fromStdString(prediction.PanelCaption2)}};
-}
-
-TMainWindowFixture::TOutcome FullOutcome(TMainWindowFixture& window) { return window.Outcome(); }
-
-QString ResultAreaDisagreement(TMainWindowFixture& window)
-{
-    // The labels and panels show the full texts themselves.
-    const TMainWindowFixture::TOutcome full = FullOutcome(window);
-    const TMainWindowFixture::TOutcome shown = window.Outcome();
-    return shown == full ? QString() : QStringLiteral("the result area shows other texts than it stands for");
 }

@@ -29,10 +29,3 @@ struct TExpectedOutcome {
     TMainWindowFixture::TOutcome Accepted{};  // accepted: the full texts of the result area
 };
 TExpectedOutcome ExpectedOutcome(const kickora::TMatchEntry& entry, const std::string& decimalSeparator);
-
-// The full texts of the result lines and panel captions, as the core built
-// them, and whether what the labels and panels show on screen agrees with
-// them. The result area is the one place where shown text and full text may
-// part (long names, "&" in captions); only these two functions know how.
-TMainWindowFixture::TOutcome FullOutcome(TMainWindowFixture& window);
-QString ResultAreaDisagreement(TMainWindowFixture& window);

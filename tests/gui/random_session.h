@@ -28,6 +28,7 @@
 #include "main_window_fixture.h"
 #include "numeric_fields.h"
 #include "random_input.h"
+#include "result_area.h"
 #include "step_watchdog.h"
 
 class QMessageBox;
