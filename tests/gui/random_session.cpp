@@ -93,10 +93,13 @@ QString TRandomSessions::Run(int steps)
     if (failure_.isEmpty()) return {};
 
     const QStringList recent(recentSteps_.begin(), recentSteps_.end());
+    const QString locale = qEnvironmentVariable("LC_ALL");
     return QStringLiteral("seed %1, session %2, step %3: %4\nThe steps up to it:\n  %5\n"
-                          "Replay: KICKORA_MONKEY_SEED=%1 KICKORA_MONKEY_STEPS=%6 tst_random_sessions freshSeed")
+                          "Replay: %6KICKORA_MONKEY_SEED=%1 KICKORA_MONKEY_STEPS=%7 tst_random_sessions freshSeed")
         .arg(QString::number(seed_), QString::number(counts_.Sessions), QString::number(counts_.Steps), failure_,
-             recent.join(QStringLiteral("\n  ")), QString::number(counts_.Steps + 1));
+             recent.join(QStringLiteral("\n  ")),
+             locale.isEmpty() ? QString() : QStringLiteral("LC_ALL=") + locale + u' ',
+             QString::number(counts_.Steps + 1));
 }
 
 void TRandomSessions::StartSession()
