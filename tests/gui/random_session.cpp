@@ -34,6 +34,16 @@ QString ShownOutcome(const TMainWindowFixture::TOutcome& outcome)
         .join(QStringLiteral(", "));
 }
 
+// The windows a session opens, less tooltips: a shortened caption offers its
+// full text as one, which shows whenever the mouse rests over the panel long
+// enough, and hides and goes away by itself.
+QList<QWidget*> Windows()
+{
+    QList<QWidget*> windows = QApplication::topLevelWidgets();
+    windows.removeIf([](const QWidget* window) { return window->windowType() == Qt::ToolTip; });
+    return windows;
+}
+
 QString ShownKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     const QString name = QKeySequence(key | modifiers).toString();
@@ -104,7 +114,7 @@ QString TRandomSessions::Run(int steps)
 
 void TRandomSessions::StartSession()
 {
-    topLevelsBeforeSession_ = QApplication::topLevelWidgets().size();
+    topLevelsBeforeSession_ = Windows().size();
     window_.CreateWindow();
     open_ = true;
     exited_ = false;
@@ -127,7 +137,7 @@ void TRandomSessions::EndSession()
     window_.DestroyWindow();
     open_ = false;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const qsizetype left = QApplication::topLevelWidgets().size() - topLevelsBeforeSession_;
+    const qsizetype left = Windows().size() - topLevelsBeforeSession_;
     Check(left == 0, QString::number(left) + QStringLiteral(" windows outlived the main window"));
 }
 
@@ -186,11 +196,11 @@ void TRandomSessions::CheckStep()
     Check(!QApplication::activeModalWidget(), QStringLiteral("a modal window was left open"));
     if (exited_) {
         Check(!window_.Window().isVisible(), QStringLiteral("the exit command left the window open"));
-        for (QWidget* widget : QApplication::topLevelWidgets())
+        for (QWidget* widget : Windows())
             Check(!widget->isVisible(), widget->objectName() + QStringLiteral(" stayed open after exit"));
         return;
     }
-    for (QWidget* widget : QApplication::topLevelWidgets())
+    for (QWidget* widget : Windows())
         Check(!widget->isVisible() || widget == &window_.Window() || widget == QApplication::activePopupWidget(),
               QLatin1String(widget->metaObject()->className()) + u' ' + widget->objectName() +
                   QStringLiteral(" was left open"));

@@ -130,6 +130,7 @@ private:
     void ChooseWithMouseIn(int list, int item);  // item -1: leave the popup without a choice
     void ChooseWithKeysIn(int list, int item);
     void TypeItemInto(int list, int item);
+    void ChooseAnyWayIn(int list, int item);
     void RenameIn(int edit);
     void MenuCommand(const char* menu, const char* item);
     QLineEdit* AnyField();

@@ -301,18 +301,8 @@ void TRandomSessions::FillForm()
         if (random_.Percent(15)) RenameIn(controls.Name);
         if (ratings_[team] == 0 || random_.Percent(30))
             ClickInside(window_.StarBox(controls.FirstStar + random_.Below(5)));
-        if (team == 0 || random_.Percent(30)) {
-            ChooseWithKeysIn(controls.Venue, random_.Below(3));
-        }
-        for (int i = 0; i < 5; ++i) {
-            const int list = controls.FirstResult + i;
-            const int item = random_.Below(3);
-            switch (random_.Below(3)) {
-            case 0: ChooseWithMouseIn(list, item); break;
-            case 1: ChooseWithKeysIn(list, item); break;
-            default: TypeItemInto(list, item); break;
-            }
-        }
+        if (team == 0 || random_.Percent(30)) ChooseAnyWayIn(controls.Venue, random_.Below(3));
+        for (int i = 0; i < 5; ++i) ChooseAnyWayIn(controls.FirstResult + i, random_.Below(3));
         for (int edit : controls.Numbers)
             if (random_.Percent(98)) FillNumberIn(edit);
     }
@@ -436,6 +426,15 @@ void TRandomSessions::TypeItemInto(int list, int item)
     Check(
         ShownChoice(*box) == item,
         QStringLiteral("%1 shows %2 after %3 was typed").arg(ListName(list), Shown(box->currentText()), Shown(typed)));
+}
+
+void TRandomSessions::ChooseAnyWayIn(int list, int item)
+{
+    switch (random_.Below(3)) {
+    case 0: ChooseWithMouseIn(list, item); break;
+    case 1: ChooseWithKeysIn(list, item); break;
+    default: TypeItemInto(list, item); break;
+    }
 }
 
 void TRandomSessions::RenameIn(int edit)
