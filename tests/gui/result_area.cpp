@@ -88,6 +88,13 @@ TMainWindowFixture::TOutcome FullOutcome(TMainWindowFixture& window)
 
 QString ResultAreaDisagreement(TMainWindowFixture& window)
 {
+    // Each line keeps to its place: the first left of the second, the second
+    // inside the result area.
+    const auto* line1 = window.Control<QLabel>("Label19");
+    const auto* line2 = window.Control<QLabel>("Label20");
+    if (line1->geometry().right() >= line2->x() || line2->geometry().right() >= line2->parentWidget()->width())
+        return QStringLiteral("the result lines %1 and %2 run out of their places")
+            .arg(Shown(line1->text()), Shown(line2->text()));
     for (const char* name : {"Label19", "Label20"})
         if (QString fault = LineDisagreement(*window.Control<QLabel>(name)); !fault.isEmpty()) return fault;
     for (const char* name : {"GroupBox1", "GroupBox2"})
