@@ -24,7 +24,7 @@ TKeyPress KeyTyping(char32_t character)
 
 const TKeyPress& AnyEditingKey(TRandom& random)
 {
-    static const std::array<TKeyPress, 38> keys{{
+    static const std::array<TKeyPress, 40> keys{{
         {Qt::Key_Backspace, {}, QStringLiteral("\b")},
         {Qt::Key_Delete, {}, QStringLiteral("\x7f")},
         {Qt::Key_Home, {}, {}},
@@ -59,10 +59,12 @@ const TKeyPress& AnyEditingKey(TRandom& random)
         {Qt::Key_Tab, {}, QStringLiteral("\t")},
         {Qt::Key_Backtab, Qt::ShiftModifier, {}},
         {Qt::Key_Return, {}, QStringLiteral("\r")},
+        {Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r")},
         {Qt::Key_Escape, {}, QStringLiteral("\x1b")},
         {Qt::Key_Space, {}, QStringLiteral(" ")},
         {Qt::Key_F4, {}, {}},
         {Qt::Key_Down, Qt::AltModifier, {}},
+        {Qt::Key_F10, {}, {}},  // the menu bar, whose menus the keys then work
     }};
     return random.Pick(keys);
 }

@@ -18,7 +18,7 @@ struct TKeyPress {
 // letter's key with the control character as its text.
 TKeyPress KeyTyping(char32_t character);
 
-// One of the keys that edit, move, select, use the clipboard, move the focus
-// or work a list; the shortcuts both as synthetic events carry them and as
-// X11 does.
+// One of the keys that edit, move, select, use the clipboard, move the focus,
+// press the focused button, or work a list or the menu bar; the shortcuts
+// both as synthetic events carry them and as X11 does.
 const TKeyPress& AnyEditingKey(TRandom& random);

@@ -79,7 +79,9 @@ void TRandomSessions::TypeAnything()
 void TRandomSessions::TypeNumber()
 {
     const int edit = NumericFieldWithKeyboard();
-    Type(PlausibleNumber(random_, edit ? RoleOf(edit) : static_cast<TNumberRole>(random_.Below(4))));
+    const QString number = PlausibleNumber(random_, edit ? RoleOf(edit) : static_cast<TNumberRole>(random_.Below(4)));
+    Note(number);
+    Type(number);
 }
 
 void TRandomSessions::FillNumber()
@@ -203,6 +205,9 @@ void TRandomSessions::ChooseWithWheel()
     // turns here only where no popup would have taken it.
     if (PopupOpen()) return;
     QComboBox* box = window_.List(list);
+    // Only the list with the focus turns.
+    if (random_.Percent(50)) ClickInside(box->lineEdit());
+    if (exited_ || PopupOpen()) return;
     const int indexBefore = box->currentIndex();
     const QPoint local(random_.Between(1, box->width() - 2), random_.Between(1, box->height() - 2));
     QWidget* under = box->childAt(local) ? box->childAt(local) : box;
@@ -330,11 +335,13 @@ void TRandomSessions::FillNumberIn(int edit)
 void TRandomSessions::ChooseWithMouseIn(int list, int item)
 {
     QComboBox* box = window_.List(list);
-    const QString before = box->currentText();
-    const int choiceBefore = ShownChoice(*box);
     Click(box, Arrow(*box));
     QAbstractItemView* view = box->view();
     if (exited_ || !view->isVisible()) return;  // the click closed another popup or a menu
+    // Taken once the popup is open: the list that lost the focus to this one
+    // may have committed a venue, which this one mirrors.
+    const QString before = box->currentText();
+    const int choiceBefore = ShownChoice(*box);
 
     if (item < 0) {
         switch (random_.Below(3)) {
