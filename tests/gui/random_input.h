@@ -2,7 +2,8 @@
 
 // What a person might type into the main window or bring along on the
 // clipboard, drawn at random for the random sessions. Every draw comes from
-// one TRandom, so that a seed gives the same session on every platform.
+// one TRandom, so that a seed gives the same session on every platform and
+// with every compiler: two draws never sit in the arguments of one call.
 
 #include <cstdint>
 #include <random>

@@ -251,7 +251,10 @@ void TRandomSessions::Click(QWidget* widget, QPoint position, Qt::MouseButton bu
 
 void TRandomSessions::ClickInside(QWidget* widget, Qt::MouseButton button)
 {
-    Click(widget, QPoint(random_.Between(1, widget->width() - 2), random_.Between(1, widget->height() - 2)), button);
+    // One draw after the other: the order of a call's arguments is the compiler's.
+    const int x = random_.Between(1, widget->width() - 2);
+    const int y = random_.Between(1, widget->height() - 2);
+    Click(widget, QPoint(x, y), button);
 }
 
 bool TRandomSessions::ClickMenuBar(const char* menu)

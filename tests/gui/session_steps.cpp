@@ -209,7 +209,8 @@ void TRandomSessions::ChooseWithWheel()
     if (random_.Percent(50)) ClickInside(box->lineEdit());
     if (exited_ || PopupOpen()) return;
     const int indexBefore = box->currentIndex();
-    const QPoint local(random_.Between(1, box->width() - 2), random_.Between(1, box->height() - 2));
+    const int x = random_.Between(1, box->width() - 2);
+    const QPoint local(x, random_.Between(1, box->height() - 2));
     QWidget* under = box->childAt(local) ? box->childAt(local) : box;
     QWheelEvent wheel(under->mapFrom(box, local), box->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
