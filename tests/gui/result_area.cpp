@@ -38,21 +38,27 @@ bool ShowsName(const QString& shown, const QString& name)
     return visible.endsWith(Ellipsis) && Visible(name).startsWith(visible.chopped(1));
 }
 
-QString LineDisagreement(const QLabel& label)
+// `room`: the width the line may take.
+QString LineDisagreement(const QLabel& label, int room)
 {
     const QString shown = label.text();
     const QString full = Full(label, shown);
     if (!label.accessibleName().isEmpty() && label.textFormat() != Qt::PlainText)
         return label.objectName() + QStringLiteral(" reads its text as markup");
-    if (WithoutIsolates(shown) == WithoutIsolates(full)) return {};
+    const QFontMetrics metrics = label.fontMetrics();
+    if (WithoutIsolates(shown) == WithoutIsolates(full)) {
+        // Measured as text is laid out: the label itself is a pixel wider.
+        if (metrics.horizontalAdvance(shown) > room)
+            return QStringLiteral("%1 runs out of its place with %2").arg(label.objectName(), Shown(full));
+        return {};
+    }
     // A shortened line: the share ends it whole (" - ", the share, "%").
     static const QRegularExpression share(QStringLiteral(" - [^ ]*%$"));
     const QString rest = share.match(full).captured();
     if (rest.isEmpty() || !shown.endsWith(rest) || !ShowsName(shown.chopped(rest.size()), full.chopped(rest.size())))
         return QStringLiteral("%1 shows %2 for %3").arg(label.objectName(), Shown(shown), Shown(full));
-    const QFontMetrics metrics = label.fontMetrics();
-    if (metrics.horizontalAdvance(shown) >= metrics.horizontalAdvance(full))
-        return QStringLiteral("%1 shortened %2, which is no wider").arg(label.objectName(), Shown(full));
+    if (metrics.horizontalAdvance(WithoutIsolates(full)) <= room)
+        return QStringLiteral("%1 shortened %2, which fits").arg(label.objectName(), Shown(full));
     return {};
 }
 
@@ -88,15 +94,15 @@ TMainWindowFixture::TOutcome FullOutcome(TMainWindowFixture& window)
 
 QString ResultAreaDisagreement(TMainWindowFixture& window)
 {
-    // Each line keeps to its place: the first left of the second, the second
-    // inside the result area.
+    // Each line keeps as far from the next one, or from the result area's
+    // right edge, as the first one starts from the left edge.
     const auto* line1 = window.Control<QLabel>("Label19");
     const auto* line2 = window.Control<QLabel>("Label20");
-    if (line1->geometry().right() >= line2->x() || line2->geometry().right() >= line2->parentWidget()->width())
-        return QStringLiteral("the result lines %1 and %2 run out of their places")
-            .arg(Shown(line1->text()), Shown(line2->text()));
-    for (const char* name : {"Label19", "Label20"})
-        if (QString fault = LineDisagreement(*window.Control<QLabel>(name)); !fault.isEmpty()) return fault;
+    const int margin = line1->x();
+    const int room1 = line2->x() - margin - line1->x();
+    const int room2 = line2->parentWidget()->width() - margin - line2->x();
+    if (QString fault = LineDisagreement(*line1, room1); !fault.isEmpty()) return fault;
+    if (QString fault = LineDisagreement(*line2, room2); !fault.isEmpty()) return fault;
     for (const char* name : {"GroupBox1", "GroupBox2"})
         if (QString fault = CaptionDisagreement(*window.Control<QGroupBox>(name)); !fault.isEmpty()) return fault;
     return {};
