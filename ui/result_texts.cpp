@@ -1,9 +1,12 @@
 #include "ui/result_texts.h"
 
+#include <algorithm>
 #include <functional>
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -98,6 +101,26 @@ QRect TitleRect(const QGroupBox& panel, const QString& title)
 // A group box title turns "&" into a shortcut mark; "&&" shows one "&".
 QString Literal(QString title) { return title.replace(u'&', QStringLiteral("&&")); }
 
+// A tooltip of the panel would also show over every control inside it that
+// has none of its own; the caption's shows over the title only.
+class TTitleTooltip : public QObject {
+public:
+    explicit TTitleTooltip(QGroupBox& panel) : QObject(&panel) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTip) {
+            const auto& panel = static_cast<const QGroupBox&>(*watched);
+            if (!TitleRect(panel, panel.title()).contains(static_cast<QHelpEvent*>(event)->pos())) {
+                event->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 void OfferFullText(QWidget& control, const QString& full, bool shortened)
 {
     control.setAccessibleName(full);
@@ -115,7 +138,11 @@ void ShowResultLine(QLabel& label, const QString& name, const QString& line, int
     const QFontMetrics metrics = label.fontMetrics();
     const TFitted shown = FitName(
         shownName, metrics, [&](const QString& part) { return part + rest; },
-        [&](const QString& text) { return metrics.horizontalAdvance(text) <= maxWidth; });
+        // Measured as the label measures itself, which can be a pixel wider
+        // than the text's advance.
+        [&](const QString& text) {
+            return metrics.boundingRect(QRect(), Qt::TextSingleLine, text).width() <= maxWidth;
+        });
 
     label.setTextFormat(Qt::PlainText);
     label.setText(shown.Text);
@@ -140,4 +167,8 @@ void ShowPanelCaption(QGroupBox& panel, const QString& name, const QString& capt
 
     panel.setTitle(Literal(shown.Text));
     OfferFullText(panel, caption, shown.Shortened);
+    const QObjectList& helpers = panel.children();
+    if (std::none_of(helpers.begin(), helpers.end(),
+                     [](QObject* child) { return dynamic_cast<TTitleTooltip*>(child); }))
+        panel.installEventFilter(new TTitleTooltip(panel));
 }

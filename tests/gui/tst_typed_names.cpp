@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QToolTip>
 
 #include "main_window_fixture.h"
 
@@ -134,9 +135,10 @@ private slots:
         const QRect line2 = Control<QLabel>("Label20")->geometry();
         QCOMPARE(line1.topLeft(), QPoint(8, 16));
         QCOMPARE(line2.topLeft(), QPoint(144, 16));
-        QVERIFY2(line1.right() < line2.left(),
+        // Each keeps the 8 pixels line 1 keeps from the left edge.
+        QVERIFY2(line1.right() < line2.left() - 8,
                  qPrintable(QStringLiteral("%1 %2").arg(line1.right()).arg(line2.left())));
-        QVERIFY(line2.right() < Control<QGroupBox>("GroupBox3")->contentsRect().right());
+        QVERIFY(line2.right() < Control<QGroupBox>("GroupBox3")->width() - 8);
     }
 
     // A pasted numeric text is quoted in the error box as it was pasted.
@@ -148,6 +150,26 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->Text, QStringLiteral("'<b>3</b>' is not a valid integer value."));
         QCOMPARE(box->Format, Qt::PlainText);
+    }
+
+    // A shortened caption's tooltip shows over the title, not over the
+    // fields inside the panel.
+    void captionTooltipShowsOverTheTitleOnly()
+    {
+        EnterWorkedExample();
+        Paste(Edit(1), LongName(200));
+        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        auto* panel = Control<QGroupBox>("GroupBox1");
+        const auto hover = [](QWidget* widget, QPoint at) {
+            QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
+            QApplication::sendEvent(widget, &event);
+        };
+        hover(Edit(2), QPoint(5, 5));
+        QVERIFY(!QToolTip::isVisible());
+        hover(panel, QPoint(panel->width() / 2, panel->fontMetrics().height() / 2));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(TooltipText(QToolTip::text()), QStringLiteral(" %1 ").arg(LongName(200)).simplified());
+        QToolTip::hideText();
     }
 
 private:
