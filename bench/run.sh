@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh libbenchmark-dev xvfb xauth
 
 build=build/bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKICKORA_BENCHMARKS=ON
 cmake --build "$build" -j "$(nproc)"
 
 echo "== One compute request =="

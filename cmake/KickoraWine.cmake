@@ -9,8 +9,8 @@ include(KickoraMinGWRuntime)
 find_program(KICKORA_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH
     DOC "Wine's loader for 64-bit Windows programs")
 if(NOT KICKORA_WINE)
-    message(STATUS "Wine not found (Debian: wine64): the tests build but cannot run here")
-    return()
+    message(FATAL_ERROR "Wine (Debian: wine64) runs this build's tests and is missing; "
+        "configure with -DBUILD_TESTING=OFF to build the program alone")
 endif()
 
 set(KICKORA_WINE_RUNNER "${CMAKE_BINARY_DIR}/run-under-wine")

@@ -18,6 +18,8 @@ packages=(
     # The sanitizer run, the fuzzers (libFuzzer) and clang-tidy; llvm-14
     # brings the symbolizer that puts names into sanitizer reports.
     clang-14 libclang-rt-14-dev llvm-14 clang-tidy-14 clang-format-14
+    # The sanitizer build compiles the benchmarks too, for clang-tidy.
+    libbenchmark-dev
 )
 packages+=("$@")
 
@@ -29,6 +31,8 @@ if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     sudo=""
     [[ $(id -u) -eq 0 ]] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # Another installation running at the same time is waited for.
+    lock=(-o DPkg::Lock::Timeout=600)
+    $sudo apt-get "${lock[@]}" update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi

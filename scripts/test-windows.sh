@@ -13,6 +13,7 @@
 # there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/steps.sh
 
 windows_packages=(
     # The compilers, and the pkg-config wrapper that sees Windows libraries only.
@@ -28,7 +29,7 @@ windows_packages=(
     # The installer, and the tools that read the resources back from kickora.exe.
     nsis icoutils
 )
-scripts/deps.sh "${windows_packages[@]}"
+step "Packages for the Windows build" scripts/deps.sh "${windows_packages[@]}"
 
 cmake_settings=()
 ctest_arguments=()
@@ -40,13 +41,19 @@ for argument in "$@"; do
     fi
 done
 
+echo "== Qt for Windows =="
+start=$SECONDS
 qt=$(scripts/windows-qt.sh)
+echo "== Qt for Windows: done in $((SECONDS - start)) s =="
 jobs=$(nproc)
-cmake -S . -B build/windows -G Ninja -DKICKORA_WERROR=ON \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.toolchain.cmake" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${cmake_settings[@]}"
-cmake --build build/windows -j "$jobs"
+build_windows() {
+    cmake -S . -B build/windows -G Ninja -DKICKORA_WERROR=ON \
+        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.toolchain.cmake" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${cmake_settings[@]}"
+    cmake --build build/windows -j "$jobs"
+}
+step "Windows build (MinGW-w64)" build_windows
 
 run=$(mktemp -d)
 export WINEPREFIX=$run/wine
@@ -57,7 +64,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+step "Windows tests under Wine" xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
     ctest --test-dir build/windows --output-on-failure -j "$jobs" "${ctest_arguments[@]}"
 
 for download in build/windows/kickora-*-win64.zip build/windows/kickora-*-win64.exe; do

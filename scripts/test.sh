@@ -1,16 +1,39 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole test suite three
+# Installs what is missing, then checks the sources' layout and the shell
+# scripts' syntax (seconds), and builds and runs the whole test suite three
 # times: with each of the two implementations of the scoring's extended
 # arithmetic, and built by Clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer, where it also fuzzes the prediction core for a
-# minute per fuzz target. Then clang-tidy checks the project's sources and
-# clang-format their layout.
-# Warnings are errors throughout.
+# minute per fuzz target. Last, clang-tidy checks the project's sources.
+# Warnings are errors throughout. Every stage runs: a tool that is missing
+# fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+source scripts/steps.sh
+
+step "Packages" scripts/deps.sh
+require clang-format-14 "the layout check"
+require clang++-14 "the sanitizer build and fuzzing"
+require run-clang-tidy-14 "clang-tidy"
 
 jobs=$(nproc)
+
+check_layout() {
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
+}
+check_shell_syntax() {
+    # Every *.sh and every file that starts as a shell script, each read by
+    # the shell its first line names (sourced files by bash).
+    local script
+    for script in $( (git ls-files '*.sh' && git grep -l -I -E '^#!.*\b(ba)?sh\b' -- ':!*.cpp' ':!*.h') | sort -u); do
+        if head -n 1 "$script" | grep -q '^#!.*\bsh\b'; then
+            sh -n "$script"
+        else
+            bash -n "$script"
+        fi
+    done
+}
+
 run_suite() {
     local dir=$1
     shift
@@ -19,30 +42,25 @@ run_suite() {
     (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
 }
 
-echo "== Hardware extended arithmetic (long double) =="
-run_suite build/default
-echo "== Portable extended arithmetic (GNU MPFR) =="
-run_suite build/portable -DKICKORA_PORTABLE_EXTENDED=ON
+run_sanitized_suite() {
+    # Every report ends the process with an error. No suppressions: none of
+    # the libraries the tests load (Qt, MPFR, GoogleTest) has needed one. The
+    # benchmarks are built here too, so that clang-tidy sees their sources.
+    ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 CC=clang-14 CXX=clang++-14 \
+        run_suite build/sanitize -DKICKORA_FUZZ=ON -DKICKORA_BENCHMARKS=ON
+}
 
-if ! command -v clang++-14 >/dev/null; then
-    echo "== Clang 14 is missing: no sanitizer run, no fuzzing, no clang-tidy =="
-    exit 0
-fi
+run_clang_tidy() {
+    # The project's own sources only, not the code that moc and uic generate
+    # into the build directory.
+    run-clang-tidy-14 -p build/sanitize -j "$jobs" -quiet \
+        "^$PWD/(core|fuzz|ui|tests|resources|bench)/.*\\.cpp\$|^$PWD/[^/]+\\.cpp\$"
+}
 
-echo "== AddressSanitizer, UndefinedBehaviorSanitizer and fuzzing (Clang) =="
-# Every report ends the process with an error. No suppressions: none of the
-# libraries the tests load (Qt, MPFR, GoogleTest) has needed one.
-export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-CC=clang-14 CXX=clang++-14 run_suite build/sanitize -DKICKORA_FUZZ=ON
-unset ASAN_OPTIONS UBSAN_OPTIONS
-
-echo "== clang-tidy =="
-# The project's own sources only, not the code that moc and uic generate into
-# the build directory.
-run-clang-tidy-14 -p build/sanitize -j "$jobs" -quiet \
-    "^$PWD/(core|fuzz|ui|tests|resources|bench)/.*\\.cpp\$|^$PWD/[^/]+\\.cpp\$"
-
-echo "== clang-format =="
-# The sources keep the layout of .clang-format.
-git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
+step "Layout (clang-format)" check_layout
+step "Shell scripts' syntax" check_shell_syntax
+step "Hardware extended arithmetic (long double)" run_suite build/default
+step "Portable extended arithmetic (GNU MPFR)" run_suite build/portable -DKICKORA_PORTABLE_EXTENDED=ON
+step "AddressSanitizer, UndefinedBehaviorSanitizer and fuzzing (Clang)" run_sanitized_suite
+step "clang-tidy" run_clang_tidy
