@@ -20,6 +20,7 @@
 #include "ui/result_texts.h"
 #include "ui/screen_centre.h"
 #include "ui/star_box.h"
+#include "ui/team_panels.h"
 #include "ui/window_font.h"
 #include "ui/windows_keys.h"
 
@@ -68,6 +69,22 @@ void SetAutoSizedText(QLabel& label, const QString& text)
     label.adjustSize();
 }
 
+template <class T>
+T* FindControl(const QObject& window, const char* kind, int number)
+{
+    T* control = window.findChild<T*>(ControlName(kind, number));
+    Q_ASSERT(control);
+    return control;
+}
+
+template <class T, std::size_t N>
+std::array<T*, N> FindControls(const QObject& window, const char* kind, const std::array<int, N>& numbers)
+{
+    std::array<T*, N> controls{};
+    for (std::size_t i = 0; i < N; ++i) controls[i] = FindControl<T>(window, kind, numbers[i]);
+    return controls;
+}
+
 void ShowConversionError(QWidget* parent, const kickora::TConversionError& error)
 {
     ShowError(parent, QString::fromStdString(error.Message()));
@@ -81,26 +98,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1), digit
     // would make every field lay its text out a second time.
     setFont(WindowFont());
     ui->setupUi(this);
-    team1_ = {
-        .Name = ui->Edit1,
-        .Stars = {ui->PaintBox1, ui->PaintBox2, ui->PaintBox3, ui->PaintBox4, ui->PaintBox5},
-        .Venue = ui->ComboBox1,
-        .Results = {ui->ComboBox2, ui->ComboBox3, ui->ComboBox4, ui->ComboBox5, ui->ComboBox6},
-        .Place = ui->Edit2,
-        .TableSize = ui->Edit3,
-        .Absent = ui->Edit4,
-        .RestDays = ui->Edit9,
-    };
-    team2_ = {
-        .Name = ui->Edit5,
-        .Stars = {ui->PaintBox6, ui->PaintBox7, ui->PaintBox8, ui->PaintBox9, ui->PaintBox10},
-        .Venue = ui->ComboBox7,
-        .Results = {ui->ComboBox8, ui->ComboBox9, ui->ComboBox10, ui->ComboBox11, ui->ComboBox12},
-        .Place = ui->Edit6,
-        .TableSize = ui->Edit7,
-        .Absent = ui->Edit8,
-        .RestDays = ui->Edit10,
-    };
+    team1_ = FindTeamControls(TeamPanels[0]);
+    team2_ = FindTeamControls(TeamPanels[1]);
 
     // The submenus are reached through their menu bar actions.
     ui->N1Submenu->menuAction()->setObjectName(QStringLiteral("N1"));
@@ -132,6 +131,22 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1), digit
 }
 
 TForm1::~TForm1() { delete ui; }
+
+TForm1::TTeamControls TForm1::FindTeamControls(const TTeamPanel& panel) const
+{
+    return {
+        .Team = panel.Team,
+        .RowLabels = FindControls<QLabel>(*this, "Label", panel.RowLabels),
+        .Name = FindControl<QLineEdit>(*this, "Edit", panel.NameEdit),
+        .Stars = FindControls<TStarBox>(*this, "PaintBox", panel.StarBoxes),
+        .Venue = FindControl<QComboBox>(*this, "ComboBox", panel.VenueList),
+        .Results = FindControls<QComboBox>(*this, "ComboBox", panel.ResultLists),
+        .Place = FindControl<QLineEdit>(*this, "Edit", panel.NumericEdits[0]),
+        .TableSize = FindControl<QLineEdit>(*this, "Edit", panel.NumericEdits[1]),
+        .Absent = FindControl<QLineEdit>(*this, "Edit", panel.NumericEdits[2]),
+        .RestDays = FindControl<QLineEdit>(*this, "Edit", panel.NumericEdits[3]),
+    };
+}
 
 void TForm1::FormCreate()
 {
@@ -184,29 +199,22 @@ void TForm1::ConnectHandlers()
 
 void TForm1::SetAccessibleNames()
 {
-    // The row labels of a panel, in the order of its controls.
-    struct TRowLabels {
-        QLabel *Name, *Class, *Venue, *LastFive, *Place, *TableSize, *Absent, *RestDays;
-    };
-    const auto nameTeam = [](const TTeamControls& team, int number, const TRowLabels& rows) {
-        const auto rowName = [number](const QLabel* row) {
-            return QStringLiteral("Команда %1: %2").arg(QString::number(number), row->text());
+    for (const TTeamControls* team : {&team1_, &team2_}) {
+        const auto rowName = [team](TTeamRow row) {
+            return QStringLiteral("Команда %1: %2")
+                .arg(QString::number(team->Team), team->RowLabels[static_cast<std::size_t>(row)]->text());
         };
-        team.Name->setAccessibleName(rowName(rows.Name));
+        team->Name->setAccessibleName(rowName(TTeamRow::Name));
         for (int i = 0; i < 5; ++i) {
-            team.Stars[i]->setAccessibleName(rowName(rows.Class) + QStringLiteral(", звезда %1").arg(i + 1));
-            team.Results[i]->setAccessibleName(rowName(rows.LastFive) + QStringLiteral(", матч %1").arg(i + 1));
+            team->Stars[i]->setAccessibleName(rowName(TTeamRow::Class) + QStringLiteral(", звезда %1").arg(i + 1));
+            team->Results[i]->setAccessibleName(rowName(TTeamRow::LastFive) + QStringLiteral(", матч %1").arg(i + 1));
         }
-        team.Venue->setAccessibleName(rowName(rows.Venue));
-        team.Place->setAccessibleName(rowName(rows.Place));
-        team.TableSize->setAccessibleName(rowName(rows.TableSize));
-        team.Absent->setAccessibleName(rowName(rows.Absent));
-        team.RestDays->setAccessibleName(rowName(rows.RestDays));
-    };
-    nameTeam(team1_, 1,
-             {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label6, ui->Label7, ui->Label8, ui->Label17});
-    nameTeam(team2_, 2,
-             {ui->Label9, ui->Label11, ui->Label12, ui->Label13, ui->Label14, ui->Label15, ui->Label16, ui->Label18});
+        team->Venue->setAccessibleName(rowName(TTeamRow::Venue));
+        team->Place->setAccessibleName(rowName(TTeamRow::Place));
+        team->TableSize->setAccessibleName(rowName(TTeamRow::TableSize));
+        team->Absent->setAccessibleName(rowName(TTeamRow::Absent));
+        team->RestDays->setAccessibleName(rowName(TTeamRow::RestDays));
+    }
 }
 
 void TForm1::UseWindowsKeys()
@@ -248,21 +256,18 @@ void TForm1::Button1Click()
         ShowConversionError(this, *error);
         return;
     }
-    ShowPrediction(std::get<kickora::TPrediction>(result), QString::fromStdString(entry.Team1.Name),
-                   QString::fromStdString(entry.Team2.Name));
+    ShowPrediction(std::get<kickora::TPrediction>(result));
 }
 
-void TForm1::ShowPrediction(const kickora::TPrediction& prediction, const QString& name1, const QString& name2)
+void TForm1::ShowPrediction(const kickora::TPrediction& prediction)
 {
     // Each result line keeps as far from the other, and from the result
     // area's right edge, as the first one starts from its left edge.
     const int margin = ui->Label19->x();
-    ShowResultLine(*ui->Label19, name1, QString::fromStdString(prediction.ResultText1),
-                   ui->Label20->x() - margin - ui->Label19->x());
-    ShowResultLine(*ui->Label20, name2, QString::fromStdString(prediction.ResultText2),
-                   ui->GroupBox3->width() - margin - ui->Label20->x());
-    ShowPanelCaption(*ui->GroupBox1, name1, QString::fromStdString(prediction.PanelCaption1));
-    ShowPanelCaption(*ui->GroupBox2, name2, QString::fromStdString(prediction.PanelCaption2));
+    ShowResultLine(*ui->Label19, prediction.ResultText1, ui->Label20->x() - margin - ui->Label19->x());
+    ShowResultLine(*ui->Label20, prediction.ResultText2, ui->GroupBox3->width() - margin - ui->Label20->x());
+    ShowPanelCaption(*ui->GroupBox1, prediction.PanelCaption1);
+    ShowPanelCaption(*ui->GroupBox2, prediction.PanelCaption2);
 }
 
 void TForm1::N2Click()
@@ -295,7 +300,6 @@ void TForm1::N8Click()
 
 void TForm1::StarClick(const TTeamControls& team, unsigned char& rating, int star)
 {
-    StarsClicked = true;
     ShowStarRating(team, star);
     rating = static_cast<unsigned char>(star);
 }
@@ -320,19 +324,6 @@ void TForm1::DrawAllStarsLit()
 {
     ShowStarRating(team1_, 5);
     ShowStarRating(team2_, 5);
-}
-
-void TForm1::paintEvent(QPaintEvent* event)
-{
-    QMainWindow::paintEvent(event);
-    FormPaint();
-}
-
-void TForm1::FormPaint()
-{
-    // Both rows show five lit stars until the first click. After it, each box
-    // keeps the star last drawn into it, and the window leaves them alone.
-    if (!StarsClicked) DrawAllStarsLit();
 }
 
 void TForm1::ComboBox1Change() { MirrorVenue(*ui->ComboBox1, *ui->ComboBox7); }

@@ -12,7 +12,9 @@
 //
 // The star ratings are the only inputs that live outside the controls. A click
 // on a star box sets its team's rating and redraws the row; the reset command
-// lights every star again but keeps the ratings.
+// lights every star again but keeps the ratings. Until the first click both
+// rows show five lit stars, as every star box starts lit; each box paints the
+// star last drawn into it, so no repaint of the window changes a row.
 //
 // Screen readers know each control of a team panel by its team and its row
 // label, "Команда 1: Стадион"; the star boxes and the result lists also by
@@ -26,9 +28,11 @@
 #include "match_entry.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class TDigitFilter;
 class TStarBox;
+struct TTeamPanel;
 namespace kickora {
 struct TPrediction;
 }
@@ -67,12 +71,12 @@ public slots:
     void ComboBox7Change();  // venue mirror, team 2 to team 1
     void Edit3Change();      // table-size mirror
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
-    // The controls of one team panel, in the order of the match entry.
+    // The controls of one team panel, in the order of the match entry, and
+    // the labels of its rows (ui/team_panels.h).
     struct TTeamControls {
+        int Team;
+        std::array<QLabel*, 8> RowLabels;
         QLineEdit* Name;
         std::array<TStarBox*, 5> Stars;
         QComboBox* Venue;
@@ -83,15 +87,15 @@ private:
         QLineEdit* RestDays;
     };
 
+    TTeamControls FindTeamControls(const TTeamPanel& panel) const;
     void FormCreate();
-    void FormPaint();
     void ApplyFonts();
     void ConnectHandlers();
     void SetAccessibleNames();
     void UseWindowsKeys();
 
     kickora::TTeamEntry ReadTeam(const TTeamControls& team, int stars) const;
-    void ShowPrediction(const kickora::TPrediction& prediction, const QString& name1, const QString& name2);
+    void ShowPrediction(const kickora::TPrediction& prediction);
     void StarClick(const TTeamControls& team, unsigned char& rating, int star);
     void ShowStarRating(const TTeamControls& team, int rating);
     void DrawAllStarsLit();
@@ -103,7 +107,6 @@ private:
 
     unsigned char StarRating1 = 0;  // 1..5; 0 until a star of team 1 is clicked
     unsigned char StarRating2 = 0;
-    bool StarsClicked = false;  // some star has been clicked since start-up
 };
 
 extern TForm1* Form1;

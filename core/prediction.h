@@ -11,13 +11,23 @@
 
 namespace kickora {
 
+// A text that quotes a team's name as typed, kept in its three parts so that
+// a window can shorten the name and keep the rest whole.
+struct TNamedText {
+    std::string Before;
+    std::string Name;
+    std::string After;
+
+    std::string Text() const { return Before + Name + After; }
+};
+
 struct TPrediction {
     double Share1 = 0;  // per cent; Share1 + Share2 is 100
     double Share2 = 0;
-    std::string ResultText1;  // "<name> - 66.04%"
-    std::string ResultText2;
-    std::string PanelCaption1;  // " <name> "
-    std::string PanelCaption2;
+    TNamedText ResultText1;  // "<name>" " - 66.04%"
+    TNamedText ResultText2;
+    TNamedText PanelCaption1;  // " " "<name>" " "
+    TNamedText PanelCaption2;
 };
 
 using TPredictionResult = std::variant<TPrediction, TConversionError>;

@@ -119,10 +119,10 @@ TPredictionResult Compute(const TAcceptedEntry& accepted, std::string_view decim
     prediction.Share1 = (perCentOfSum * X(score1)).ToDouble();
     prediction.Share2 = (perCentOfSum * X(score2)).ToDouble();
 
-    prediction.ResultText1 = team1.Name + " - " + FormatShare(prediction.Share1, decimalSeparator) + "%";
-    prediction.ResultText2 = team2.Name + " - " + FormatShare(prediction.Share2, decimalSeparator) + "%";
-    prediction.PanelCaption1 = " " + team1.Name + " ";
-    prediction.PanelCaption2 = " " + team2.Name + " ";
+    prediction.ResultText1 = {"", team1.Name, " - " + FormatShare(prediction.Share1, decimalSeparator) + "%"};
+    prediction.ResultText2 = {"", team2.Name, " - " + FormatShare(prediction.Share2, decimalSeparator) + "%"};
+    prediction.PanelCaption1 = {" ", team1.Name, " "};
+    prediction.PanelCaption2 = {" ", team2.Name, " "};
     return prediction;
 }
 

@@ -38,11 +38,12 @@ std::array<const std::string*, 6> DecimalTexts(const TMatchEntry& entry)
             &entry.Team2.PlaceText,     &entry.Team1.AbsentText,    &entry.Team2.AbsentText};
 }
 
-void RequireResultText(const std::string& text, const std::string& name, double share, std::string_view separator)
+void RequireResultText(const TNamedText& text, const std::string& name, double share, std::string_view separator)
 {
-    const std::string prefix = name + " - ";
-    Require(text.starts_with(prefix) && text.ends_with('%'), "a result text is the name, \" - \", a share and %", text);
-    RequireShareText(std::string_view(text).substr(prefix.size(), text.size() - prefix.size() - 1), share, separator);
+    const std::string& rest = text.After;
+    Require(text.Before.empty() && text.Name == name && rest.starts_with(" - ") && rest.ends_with('%'),
+            "a result text is the name, \" - \", a share and %", text.Text());
+    RequireShareText(std::string_view(rest).substr(3, rest.size() - 4), share, separator);
 }
 
 void RequirePrediction(const TPrediction& prediction, const TMatchEntry& entry, std::string_view separator)
@@ -58,8 +59,12 @@ void RequirePrediction(const TPrediction& prediction, const TMatchEntry& entry, 
 
     RequireResultText(prediction.ResultText1, entry.Team1.Name, prediction.Share1, separator);
     RequireResultText(prediction.ResultText2, entry.Team2.Name, prediction.Share2, separator);
-    Require(prediction.PanelCaption1 == " " + entry.Team1.Name + " ", "panel caption 1 is the name between blanks");
-    Require(prediction.PanelCaption2 == " " + entry.Team2.Name + " ", "panel caption 2 is the name between blanks");
+    Require(prediction.PanelCaption1.Text() == " " + entry.Team1.Name + " " &&
+                prediction.PanelCaption1.Name == entry.Team1.Name,
+            "panel caption 1 is the name between blanks");
+    Require(prediction.PanelCaption2.Text() == " " + entry.Team2.Name + " " &&
+                prediction.PanelCaption2.Name == entry.Team2.Name,
+            "panel caption 2 is the name between blanks");
 }
 
 #if defined(KICKORA_HAVE_X87_LONG_DOUBLE) && defined(KICKORA_HAVE_MPFR)
@@ -74,7 +79,7 @@ void RequireSameOutcome(const TPredictionResult& a, const TPredictionResult& b)
     const auto* pa = std::get_if<TPrediction>(&a);
     const auto* pb = std::get_if<TPrediction>(&b);
     Require(pb != nullptr && pa->Share1 == pb->Share1 && pa->Share2 == pb->Share2 &&
-                pa->ResultText1 == pb->ResultText1 && pa->ResultText2 == pb->ResultText2,
+                pa->ResultText1.Text() == pb->ResultText1.Text() && pa->ResultText2.Text() == pb->ResultText2.Text(),
             "the hardware and the portable arithmetic agree bit for bit");
 }
 #endif

@@ -4,10 +4,10 @@
 #include <QEvent>
 #include <QFont>
 #include <QLabel>
-#include <QScreen>
 
 #include <utility>
 
+#include "ui/screen_centre.h"
 #include "ui/window_font.h"
 
 namespace {
@@ -24,11 +24,7 @@ protected:
     {
         if (event->type() == QEvent::Show) {
             if (fitText_) std::exchange(fitText_, nullptr)();
-            auto* window = static_cast<QWidget*>(watched);
-            const QRect available = window->screen()->availableGeometry();
-            QRect frame = window->frameGeometry();
-            frame.moveCenter(available.center());
-            window->move(frame.topLeft());
+            MoveToScreenCentre(*static_cast<QWidget*>(watched));
         }
         return QObject::eventFilter(watched, event);
     }

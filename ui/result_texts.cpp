@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
+#include "prediction.h"
+
 namespace {
 
 constexpr char32_t FirstStrongIsolate = 0x2068;
@@ -57,26 +59,39 @@ QString Isolated(const QString& name)
     return isolated;
 }
 
+// A named text as Qt strings.
+struct TNamedParts {
+    QString Before;
+    QString Name;
+    QString After;
+
+    explicit TNamedParts(const kickora::TNamedText& text)
+        : Before(QString::fromStdString(text.Before)), Name(QString::fromStdString(text.Name)),
+          After(QString::fromStdString(text.After))
+    {
+    }
+    QString Around(const QString& name) const { return Before + name + After; }
+};
+
 struct TFitted {
     QString Text;
     bool Shortened = false;
 };
 
-// The text `compose` makes of the name, the whole name when that `fits`, or
-// else the longest beginning of it that fits, ended by an ellipsis.
-TFitted FitName(const QString& name, const QFontMetrics& metrics, const std::function<QString(const QString&)>& compose,
-                const std::function<bool(const QString&)>& fits)
+// The whole text when that `fits`, or else the text with the longest
+// beginning of the name that fits, ended by an ellipsis.
+TFitted FitName(const TNamedParts& parts, const QFontMetrics& metrics, const std::function<bool(const QString&)>& fits)
 {
-    const QString whole = compose(Isolated(name));
+    const QString whole = parts.Around(Isolated(parts.Name));
     if (fits(whole)) return {whole, false};
     // The widest space for the shortened name that still fits, found by
     // halving: a name can be tens of thousands of characters long.
     int low = 0;
-    int high = metrics.horizontalAdvance(name);
-    QString best = compose({});
+    int high = metrics.horizontalAdvance(parts.Name);
+    QString best = parts.Around({});
     while (low <= high) {
         const int budget = low + (high - low) / 2;
-        const QString candidate = compose(Isolated(metrics.elidedText(name, Qt::ElideRight, budget)));
+        const QString candidate = parts.Around(Isolated(metrics.elidedText(parts.Name, Qt::ElideRight, budget)));
         if (fits(candidate)) {
             best = candidate;
             low = budget + 1;
@@ -131,42 +146,34 @@ void OfferFullText(QWidget& control, const QString& full, bool shortened)
 
 }  // namespace
 
-void ShowResultLine(QLabel& label, const QString& name, const QString& line, int maxWidth)
+void ShowResultLine(QLabel& label, const kickora::TNamedText& line, int maxWidth)
 {
-    const QString rest = line.startsWith(name) ? line.mid(name.size()) : line;
-    const QString shownName = line.startsWith(name) ? name : QString();
+    const TNamedParts parts(line);
     const QFontMetrics metrics = label.fontMetrics();
-    const TFitted shown = FitName(
-        shownName, metrics, [&](const QString& part) { return part + rest; },
-        // Measured as the label measures itself, which can be a pixel wider
-        // than the text's advance.
-        [&](const QString& text) {
-            return metrics.boundingRect(QRect(), Qt::TextSingleLine, text).width() <= maxWidth;
-        });
+    // Measured as the label measures itself, which can be a pixel wider than
+    // the text's advance.
+    const TFitted shown = FitName(parts, metrics, [&](const QString& text) {
+        return metrics.boundingRect(QRect(), Qt::TextSingleLine, text).width() <= maxWidth;
+    });
 
     label.setTextFormat(Qt::PlainText);
     label.setText(shown.Text);
     label.adjustSize();
-    OfferFullText(label, line, shown.Shortened);
+    OfferFullText(label, parts.Around(parts.Name), shown.Shortened);
 }
 
-void ShowPanelCaption(QGroupBox& panel, const QString& name, const QString& caption)
+void ShowPanelCaption(QGroupBox& panel, const kickora::TNamedText& caption)
 {
-    const qsizetype at = caption.indexOf(name);
-    const QString before = at < 0 ? caption : caption.left(at);
-    const QString after = at < 0 ? QString() : caption.mid(at + name.size());
-    const QString shownName = at < 0 ? QString() : name;
+    const TNamedParts parts(caption);
     // The title may reach as close to the panel's right edge as it starts
     // from the left one.
-    const TFitted shown = FitName(
-        shownName, panel.fontMetrics(), [&](const QString& part) { return before + part + after; },
-        [&](const QString& title) {
-            const QRect rect = TitleRect(panel, Literal(title));
-            return rect.right() < panel.width() - rect.left();
-        });
+    const TFitted shown = FitName(parts, panel.fontMetrics(), [&](const QString& title) {
+        const QRect rect = TitleRect(panel, Literal(title));
+        return rect.right() < panel.width() - rect.left();
+    });
 
     panel.setTitle(Literal(shown.Text));
-    OfferFullText(panel, caption, shown.Shortened);
+    OfferFullText(panel, parts.Around(parts.Name), shown.Shortened);
     const QObjectList& helpers = panel.children();
     if (std::none_of(helpers.begin(), helpers.end(),
                      [](QObject* child) { return dynamic_cast<TTitleTooltip*>(child); }))

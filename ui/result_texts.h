@@ -2,7 +2,9 @@
 
 class QGroupBox;
 class QLabel;
-class QString;
+namespace kickora {
+struct TNamedText;
+}
 
 // The result lines and panel captions quote the team names as the user typed
 // them: as plain text, whatever markup, "&" or right-to-left letters a name
@@ -11,10 +13,9 @@ class QString;
 // above all, is always shown whole. The full text stays the control's
 // accessible name and, when shortened, its tooltip.
 
-// Shows `line`, which begins with `name`, in `label` within `maxWidth`
-// pixels. The label keeps its top-left corner and fits its width to the text.
-void ShowResultLine(QLabel& label, const QString& name, const QString& line, int maxWidth);
+// Shows `line` in `label` within `maxWidth` pixels. The label keeps its
+// top-left corner and fits its width to the text.
+void ShowResultLine(QLabel& label, const kickora::TNamedText& line, int maxWidth);
 
-// Shows `caption`, which holds `name`, as the title of `panel`, within the
-// panel's width.
-void ShowPanelCaption(QGroupBox& panel, const QString& name, const QString& caption);
+// Shows `caption` as the title of `panel`, within the panel's width.
+void ShowPanelCaption(QGroupBox& panel, const kickora::TNamedText& caption);

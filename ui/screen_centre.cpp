@@ -5,14 +5,14 @@
 #include <QStyle>
 #include <QWidget>
 
-namespace {
-
 // The whole window is centred, its frame included; move() places the frame.
-void CentreNow(QWidget& window)
+void MoveToScreenCentre(QWidget& window)
 {
     const QRect area = window.screen()->availableGeometry();
     window.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.frameGeometry().size(), area).topLeft());
 }
+
+namespace {
 
 // Where the platform draws the frame (Windows), its size is known once the
 // window is shown: a window not shown yet is centred then, once.
@@ -26,7 +26,7 @@ protected:
         if (event->type() == QEvent::Show) {
             watched->removeEventFilter(this);
             deleteLater();
-            CentreNow(*static_cast<QWidget*>(watched));
+            MoveToScreenCentre(*static_cast<QWidget*>(watched));
         }
         return QObject::eventFilter(watched, event);
     }
@@ -37,7 +37,7 @@ protected:
 void CentreOnScreen(QWidget& window)
 {
     if (window.isVisible()) {
-        CentreNow(window);
+        MoveToScreenCentre(window);
     } else {
         window.installEventFilter(new TCentreWhenShown(window));
     }

@@ -3,5 +3,8 @@
 class QWidget;
 
 // Moves a top-level widget, frame included, to the middle of the free area
-// of its screen: at once when it is shown, else when it is first shown.
+// of its screen, now.
+void MoveToScreenCentre(QWidget& window);
+
+// The same at once when the widget is shown, else when it is first shown.
 void CentreOnScreen(QWidget& window);

@@ -61,7 +61,7 @@ private:
     std::uniform_int_distribution<int> divisor_{1, 1000};
 };
 
-constexpr int Rounds = 250'000;  // four operations each
+constexpr int Rounds = 250'000;  // six operations each
 
 TEST(ExtendedArithmetic, PortableMatchesHardwareBitForBit)
 {

@@ -91,8 +91,8 @@ TYPED_TEST(Scoring, PrintsTheModelsFigures)
     };
     for (const auto& example : examples) {
         const TPrediction p = this->Predict(example.Entry);
-        EXPECT_EQ(p.ResultText1, example.Text1) << example.Name;
-        EXPECT_EQ(p.ResultText2, example.Text2) << example.Name;
+        EXPECT_EQ(p.ResultText1.Text(), example.Text1) << example.Name;
+        EXPECT_EQ(p.ResultText2.Text(), example.Text2) << example.Name;
         EXPECT_GT(p.Share1, 0) << example.Name;
         EXPECT_GT(p.Share2, 0) << example.Name;
     }
@@ -142,17 +142,26 @@ TYPED_TEST(Scoring, RestOfFourDaysAndAwayOrNeutralCostNothing)
 TYPED_TEST(Scoring, UsesTheGivenDecimalSeparator)
 {
     const TPrediction p = this->Predict(WorkedExample(), ",");
-    EXPECT_EQ(p.ResultText1, "Команда 1 - 66,04%");
-    EXPECT_EQ(p.ResultText2, "Команда 2 - 33,96%");
+    EXPECT_EQ(p.ResultText1.Text(), "Команда 1 - 66,04%");
+    EXPECT_EQ(p.ResultText2.Text(), "Команда 2 - 33,96%");
 }
 
+// Each text quotes the name as typed, handed apart from the rest so that the
+// window can shorten the name alone, even a name that looks like a share.
 TYPED_TEST(Scoring, PanelCaptionsAreTheNamesBetweenBlanks)
 {
     TMatchEntry entry = WorkedExample();
+    entry.Team1.Name = "A - 1%";
     entry.Team2.Name = "Зенит";
     const TPrediction p = this->Predict(entry);
-    EXPECT_EQ(p.PanelCaption1, " Команда 1 ");
-    EXPECT_EQ(p.PanelCaption2, " Зенит ");
+    EXPECT_EQ(p.PanelCaption1.Text(), " A - 1% ");
+    EXPECT_EQ(p.PanelCaption2.Text(), " Зенит ");
+    for (const TNamedText& text : {p.ResultText1, p.PanelCaption1}) EXPECT_EQ(text.Name, "A - 1%");
+    EXPECT_EQ(p.ResultText1.Before, "");
+    EXPECT_EQ(p.ResultText1.After, " - 66.04%");
+    EXPECT_EQ(p.PanelCaption2.Before, " ");
+    EXPECT_EQ(p.PanelCaption2.Name, "Зенит");
+    EXPECT_EQ(p.PanelCaption2.After, " ");
 }
 
 // Hexadecimal texts pass the integer check but not the decimal reading; the
@@ -213,7 +222,7 @@ TEST(ComputePrediction, UsesTheBuildsArithmetic)
     const TCheckResult checked = CheckEntry(WorkedExample());
     const TPredictionResult result = ComputePrediction(std::get<TAcceptedEntry>(checked), ",");
     ASSERT_TRUE(std::holds_alternative<TPrediction>(result));
-    EXPECT_EQ(std::get<TPrediction>(result).ResultText1, "Команда 1 - 66,04%");
+    EXPECT_EQ(std::get<TPrediction>(result).ResultText1.Text(), "Команда 1 - 66,04%");
 }
 
 }  // namespace

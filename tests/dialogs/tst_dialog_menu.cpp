@@ -4,7 +4,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
-#include "modal_dialog.h"
+#include "tests/modal_windows.h"
 
 #include <QAction>
 #include <QLabel>
@@ -66,12 +66,12 @@ void DialogMenuTest::menuItemOpensItsDialog()
     QStringList shownTexts;
     for (int showing = 0; showing < 2; ++showing) {
         QWidget* modal = nullptr;
-        WhenModalShown([&](QWidget* w) {
-            modal = w;
-            const auto* label = w->findChild<QLabel*>(textLabel);
-            shownTexts.append(label ? label->text() : QString());
-        });
-        action->trigger();
+        RunWithModals([&] { action->trigger(); },
+                      [&](QWidget& w) {
+                          modal = &w;
+                          const auto* label = w.findChild<QLabel*>(textLabel);
+                          shownTexts.append(label ? label->text() : QString());
+                      });
         QVERIFY(modal);
         QCOMPARE(modal->objectName(), dialog);
         QCOMPARE(modal->windowTitle(), QStringLiteral("Справка"));

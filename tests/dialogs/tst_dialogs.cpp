@@ -3,7 +3,7 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
-#include "modal_dialog.h"
+#include "tests/modal_windows.h"
 #include "ui/window_font.h"
 
 #include <QAccessible>
@@ -84,7 +84,8 @@ void DialogsTest::frame()
     QFETCH(QSize, clientSize);
     QFETCH(QString, control);
     QFETCH(QRect, controlGeometry);
-    // The program gives the dialogs the main window as their parent.
+    // Qt would centre a dialog with a parent on that parent; these open in
+    // the middle of the screen even then.
     QWidget mainWindow;
     mainWindow.setGeometry(10, 10, 120, 80);
     mainWindow.show();
@@ -189,11 +190,11 @@ void DialogsTest::showsModallyTheSameEachTime()
     for (int showing = 0; showing < 2; ++showing) {
         QWidget* modal = nullptr;
         QString shownText;
-        WhenModalShown([&](QWidget* w) {
-            modal = w;
-            shownText = LabelText(*dialog, qPrintable(textLabel));
-        });
-        dialog->exec();
+        RunWithModals([&] { dialog->exec(); },
+                      [&](QWidget& w) {
+                          modal = &w;
+                          shownText = LabelText(*dialog, qPrintable(textLabel));
+                      });
         QCOMPARE(modal, dialog.get());
         QCOMPARE(shownText, text);
         QVERIFY(dialog->isHidden());
@@ -264,13 +265,13 @@ void DialogsTest::okButtonClosesAboutDialog()
     TForm3 dialog;
     auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("Button1"));
     for (int showing = 0; showing < 2; ++showing) {
-        WhenModalShown([&](QWidget*) {
-            // On Windows the focus comes with the activation, after the
-            // dialog shows.
-            QTRY_COMPARE(dialog.focusWidget(), ok);
-            QTest::mouseClick(ok, Qt::LeftButton);
-        });
-        dialog.exec();
+        RunWithModals([&] { dialog.exec(); },
+                      [&](QWidget&) {
+                          // On Windows the focus comes with the activation,
+                          // after the dialog shows.
+                          QTRY_COMPARE(dialog.focusWidget(), ok);
+                          QTest::mouseClick(ok, Qt::LeftButton);
+                      });
         QVERIFY(dialog.isHidden());
     }
 }

@@ -1,5 +1,6 @@
 #include "entry_oracle.h"
 
+#include <algorithm>
 #include <array>
 #include <variant>
 
@@ -8,6 +9,7 @@
 
 #include "acceptance_check.h"
 #include "prediction.h"
+#include "ui/team_panels.h"
 
 namespace {
 
@@ -24,29 +26,19 @@ int ItemNamed(const QString& text, const std::array<QString, 3>& items)
     return kickora::NoChoice;
 }
 
-// The controls of one team: name, venue, first result list, and the numeric
-// fields in the order place, table size, absent, rest days.
-struct TTeamControls {
-    int Name;
-    int Venue;
-    int FirstResult;
-    std::array<int, 4> Numbers;
-};
-constexpr std::array<TTeamControls, 2> Teams{{{1, 1, 2, {2, 3, 4, 9}}, {5, 7, 8, {6, 7, 8, 10}}}};
-
-kickora::TTeamEntry TeamOnScreen(TMainWindowFixture& window, const TTeamControls& team, int stars)
+kickora::TTeamEntry TeamOnScreen(TMainWindowFixture& window, const TTeamPanel& team, int stars)
 {
     const auto text = [&](int edit) { return window.Edit(edit)->text().toStdString(); };
     kickora::TTeamEntry entry;
-    entry.Name = text(team.Name);
+    entry.Name = text(team.NameEdit);
     entry.Stars = stars;
-    entry.Venue = ShownChoice(*window.List(team.Venue));
-    for (int i = 0; i < 5; ++i)
-        entry.Results[static_cast<std::size_t>(i)] = ShownChoice(*window.List(team.FirstResult + i));
-    entry.PlaceText = text(team.Numbers[0]);
-    entry.TableSizeText = text(team.Numbers[1]);
-    entry.AbsentText = text(team.Numbers[2]);
-    entry.RestDaysText = text(team.Numbers[3]);
+    entry.Venue = ShownChoice(*window.List(team.VenueList));
+    for (std::size_t i = 0; i < team.ResultLists.size(); ++i)
+        entry.Results[i] = ShownChoice(*window.List(team.ResultLists[i]));
+    entry.PlaceText = text(team.NumericEdits[0]);
+    entry.TableSizeText = text(team.NumericEdits[1]);
+    entry.AbsentText = text(team.NumericEdits[2]);
+    entry.RestDaysText = text(team.NumericEdits[3]);
     return entry;
 }
 
@@ -60,13 +52,15 @@ TExpectedOutcome ConversionError(const kickora::TConversionError& error)
 int ShownChoice(const QComboBox& list)
 {
     const QString name = list.objectName();
-    const bool venue = name == QLatin1String("ComboBox1") || name == QLatin1String("ComboBox7");
+    const bool venue = std::any_of(TeamPanels.begin(), TeamPanels.end(), [&](const TTeamPanel& team) {
+        return name == ControlName("ComboBox", team.VenueList);
+    });
     return ItemNamed(list.currentText(), venue ? VenueItems : ResultItems);
 }
 
 kickora::TMatchEntry EntryOnScreen(TMainWindowFixture& window, int stars1, int stars2)
 {
-    return {TeamOnScreen(window, Teams[0], stars1), TeamOnScreen(window, Teams[1], stars2)};
+    return {TeamOnScreen(window, TeamPanels[0], stars1), TeamOnScreen(window, TeamPanels[1], stars2)};
 }
 
 TExpectedOutcome ExpectedOutcome(const kickora::TMatchEntry& entry, const std::string& decimalSeparator)
@@ -81,6 +75,8 @@ TExpectedOutcome ExpectedOutcome(const kickora::TMatchEntry& entry, const std::s
     const auto& prediction = std::get<kickora::TPrediction>(result);
     return {TExpectedOutcome::TKind::Accepted,
             {},
-            {QString::fromStdString(prediction.ResultText1), QString::fromStdString(prediction.ResultText2),
-             QString::fromStdString(prediction.PanelCaption1), QString::fromStdString(prediction.PanelCaption2)}};
+            {QString::fromStdString(prediction.ResultText1.Text()),
+             QString::fromStdString(prediction.ResultText2.Text()),
+             QString::fromStdString(prediction.PanelCaption1.Text()),
+             QString::fromStdString(prediction.PanelCaption2.Text())}};
 }

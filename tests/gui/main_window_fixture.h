@@ -14,14 +14,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include "Unit1.h"
+#include "tests/modal_windows.h"
 #include "ui/choice_list.h"
 #include "ui/star_box.h"
+#include "ui/team_panels.h"
 
 class TMainWindowFixture {
 public:
@@ -42,9 +44,10 @@ public:
         if (!control) qFatal("no control named %s", name);
         return control;
     }
-    QLineEdit* Edit(int n) { return Control<QLineEdit>(qPrintable(QStringLiteral("Edit%1").arg(n))); }
-    QComboBox* List(int n) { return Control<QComboBox>(qPrintable(QStringLiteral("ComboBox%1").arg(n))); }
-    TStarBox* StarBox(int n) { return Control<TStarBox>(qPrintable(QStringLiteral("PaintBox%1").arg(n))); }
+    QLineEdit* Edit(int n) { return Control<QLineEdit>(qPrintable(ControlName("Edit", n))); }
+    QComboBox* List(int n) { return Control<QComboBox>(qPrintable(ControlName("ComboBox", n))); }
+    TStarBox* StarBox(int n) { return Control<TStarBox>(qPrintable(ControlName("PaintBox", n))); }
+    QLabel* Label(int n) { return Control<QLabel>(qPrintable(ControlName("Label", n))); }
     QString LabelText(const char* name) { return Control<QLabel>(name)->text(); }
 
     void ClickStar(int box) { QTest::mouseClick(StarBox(box), Qt::LeftButton, {}, QPoint(9, 9)); }
@@ -82,6 +85,14 @@ public:
 
     void Compute() { QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton); }
 
+    // The decimal separator the shares must show. Each CTest run of a test
+    // names the one its locale must give, so that a window reading the wrong
+    // one is caught; run by hand, the test takes the system's.
+    static QString ExpectedDecimalPoint()
+    {
+        return qEnvironmentVariable("KICKORA_TEST_DECIMAL_POINT", QLocale::system().decimalPoint());
+    }
+
     // Team 1: 4 stars, home, В В Н П В, place 3 of 16, 2 absent, 5 days.
     // Team 2: 3 stars, away, Н П В В Н, place 8 of 16, 0 absent, 2 days.
     // Team 2's venue and table size come from the mirrors.
@@ -117,24 +128,6 @@ public:
 private:
     std::unique_ptr<TForm1> window_;
 };
-
-// Runs `trigger`, which may open modal windows, and hands each one to
-// `handle`, which must close it. A window `handle` leaves open is closed.
-// Modal windows are looked for every `pollInterval` ms while they are open.
-inline void RunWithModals(const std::function<void()>& trigger, const std::function<void(QWidget&)>& handle,
-                          int pollInterval = 10)
-{
-    QTimer poll;
-    poll.setInterval(pollInterval);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            handle(*modal);
-            if (modal->isVisible()) modal->close();
-        }
-    });
-    poll.start();
-    trigger();
-}
 
 // A message box as it was on screen.
 struct TMessageBoxSeen {

@@ -45,7 +45,10 @@ TFieldEdit InputMethodEdit(const QString& committed)
     return digits.isEmpty() ? TFieldEdit{} : TFieldEdit{TFieldEdit::TKind::Inserts, digits};
 }
 
-bool TNumericFields::IsNumeric(int edit) { return std::find(Edits.begin(), Edits.end(), edit) != Edits.end(); }
+bool TNumericFields::IsNumeric(int edit)
+{
+    return std::find(NumericEdits.begin(), NumericEdits.end(), edit) != NumericEdits.end();
+}
 
 void TNumericFields::Start(TMainWindowFixture& window)
 {
@@ -55,7 +58,7 @@ void TNumericFields::Start(TMainWindowFixture& window)
 
 void TNumericFields::TakeAsTheyAre(TMainWindowFixture& window)
 {
-    for (int edit : Edits)
+    for (int edit : NumericEdits)
         Take(edit, window.Edit(edit)->text(), fields_[static_cast<std::size_t>(edit)].PastedNonDigits);
     target_ = {};
 }
@@ -99,8 +102,10 @@ QString TNumericFields::Expected(const TFieldEdit& edit, bool& pasted) const
 
 QString TNumericFields::After(TMainWindowFixture& window, const TFieldEdit& edit, const QString& cause)
 {
-    const QString tableSize1Before = fields_[3].Text;
-    for (int number : Edits) {
+    const int tableSize1 = TeamPanels[0].NumericEdit(TTeamRow::TableSize);
+    const int tableSize2 = TeamPanels[1].NumericEdit(TTeamRow::TableSize);
+    const QString tableSize1Before = fields_[static_cast<std::size_t>(tableSize1)].Text;
+    for (int number : NumericEdits) {
         const TField& field = fields_[static_cast<std::size_t>(number)];
         const QString now = window.Edit(number)->text();
         QString expected = field.Text;
@@ -112,15 +117,15 @@ QString TNumericFields::After(TMainWindowFixture& window, const TFieldEdit& edit
                 expected = now;
                 pasted = true;  // as it came in before
             }
-        } else if (number == 7) {
+        } else if (number == tableSize2) {
             // Team 1's table size goes to team 2's whenever it is edited, even
             // when the edit leaves the same text (a digit typed over itself).
-            const QString tableSize1 = window.Edit(3)->text();
-            const bool edited = target_.Edit == 3 && edit.Kind != TFieldEdit::TKind::Nothing;
-            if (tableSize1 != tableSize1Before || (edited && now == tableSize1)) {
-                expected = tableSize1;
-                pasted = fields_[3].PastedNonDigits;
-                fields_[7].Held.clear();  // setting the text clears its undo
+            const QString tableSize1Now = window.Edit(tableSize1)->text();
+            const bool edited = target_.Edit == tableSize1 && edit.Kind != TFieldEdit::TKind::Nothing;
+            if (tableSize1Now != tableSize1Before || (edited && now == tableSize1Now)) {
+                expected = tableSize1Now;
+                pasted = fields_[static_cast<std::size_t>(tableSize1)].PastedNonDigits;
+                fields_[static_cast<std::size_t>(tableSize2)].Held.clear();  // setting the text clears its undo
             }
         }
         if (now != expected)
@@ -134,7 +139,7 @@ QString TNumericFields::After(TMainWindowFixture& window, const TFieldEdit& edit
 
 QString TNumericFields::Unchanged(TMainWindowFixture& window) const
 {
-    for (int number : Edits) {
+    for (int number : NumericEdits) {
         const TField& field = fields_[static_cast<std::size_t>(number)];
         const QString now = window.Edit(number)->text();
         const QString name = QStringLiteral("Edit") + QString::number(number);

@@ -30,7 +30,6 @@ TFieldEdit InputMethodEdit(const QString& committed);
 
 class TNumericFields {
 public:
-    static constexpr std::array<int, 8> Edits{2, 3, 4, 9, 6, 7, 8, 10};
     static bool IsNumeric(int edit);
 
     // Takes the fields as a new window shows them.

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int Lists = 12;
-constexpr std::array<int, 2> NameEdits{1, 5};
+constexpr std::array<int, 2> NameEdits{TeamPanels[0].NameEdit, TeamPanels[1].NameEdit};
 constexpr std::size_t RecentStepsKept = 30;
 // Far beyond any step, even under the sanitizers on a busy machine: only a
 // hang gets there.
@@ -76,7 +76,7 @@ QString TSessionCounts::Summary() const
 }
 
 TRandomSessions::TRandomSessions(std::uint64_t seed)
-    : seed_(seed), random_(seed), decimalSeparator_(QLocale::system().decimalPoint().toStdString()),
+    : seed_(seed), random_(seed), decimalSeparator_(TMainWindowFixture::ExpectedDecimalPoint().toStdString()),
       watchdog_(StepLimit)
 {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -444,7 +444,7 @@ void TRandomSessions::ResetDone()
     const QString name2 = window_.Edit(5)->text();
     Check(name1 == QStringLiteral("Команда 1") && name2 == QStringLiteral("Команда 2"),
           QStringLiteral("reset left the names %1 and %2").arg(Shown(name1), Shown(name2)));
-    for (int edit : TNumericFields::Edits)
+    for (int edit : NumericEdits)
         Check(window_.Edit(edit)->text().isEmpty(),
               QStringLiteral("reset left %1 in %2").arg(Shown(window_.Edit(edit)->text()), EditName(edit)));
     for (int list = 1; list <= Lists; ++list)

@@ -16,15 +16,10 @@ constexpr int Lists = 12;
 
 TNumberRole RoleOf(int edit)
 {
-    switch (edit) {
-    case 2:
-    case 6: return TNumberRole::Place;
-    case 3:
-    case 7: return TNumberRole::TableSize;
-    case 4:
-    case 8: return TNumberRole::Absent;
-    default: return TNumberRole::RestDays;
-    }
+    for (const TTeamPanel& team : TeamPanels)
+        for (std::size_t i = 0; i < team.NumericEdits.size(); ++i)
+            if (team.NumericEdits[i] == edit) return static_cast<TNumberRole>(i);
+    return TNumberRole::RestDays;
 }
 
 // Where a list's arrow is: the right end, which opens the popup.
@@ -86,7 +81,7 @@ void TRandomSessions::TypeNumber()
 
 void TRandomSessions::FillNumber()
 {
-    const int edit = random_.Pick(TNumericFields::Edits);
+    const int edit = random_.Pick(NumericEdits);
     Note(EditName(edit));
     FillNumberIn(edit);
 }
@@ -294,22 +289,14 @@ void TRandomSessions::OpenMenu()
 
 void TRandomSessions::FillForm()
 {
-    struct TTeam {
-        int Name;
-        int FirstStar;
-        int Venue;
-        int FirstResult;
-        std::array<int, 4> Numbers;
-    };
-    constexpr std::array<TTeam, 2> teams{{{1, 1, 1, 2, {2, 3, 4, 9}}, {5, 6, 7, 8, {6, 7, 8, 10}}}};
-    for (std::size_t team = 0; team < teams.size(); ++team) {
-        const TTeam& controls = teams[team];
-        if (random_.Percent(15)) RenameIn(controls.Name);
+    for (std::size_t team = 0; team < TeamPanels.size(); ++team) {
+        const TTeamPanel& controls = TeamPanels[team];
+        if (random_.Percent(15)) RenameIn(controls.NameEdit);
         if (ratings_[team] == 0 || random_.Percent(30))
-            ClickInside(window_.StarBox(controls.FirstStar + random_.Below(5)));
-        if (team == 0 || random_.Percent(30)) ChooseAnyWayIn(controls.Venue, random_.Below(3));
-        for (int i = 0; i < 5; ++i) ChooseAnyWayIn(controls.FirstResult + i, random_.Below(3));
-        for (int edit : controls.Numbers)
+            ClickInside(window_.StarBox(controls.StarBoxes[static_cast<std::size_t>(random_.Below(5))]));
+        if (team == 0 || random_.Percent(30)) ChooseAnyWayIn(controls.VenueList, random_.Below(3));
+        for (int list : controls.ResultLists) ChooseAnyWayIn(list, random_.Below(3));
+        for (int edit : controls.NumericEdits)
             if (random_.Percent(98)) FillNumberIn(edit);
     }
     if (random_.Percent(70)) ClickInside(window_.Control("Button1"));
@@ -317,7 +304,7 @@ void TRandomSessions::FillForm()
 
 void TRandomSessions::Rename()
 {
-    const int edit = random_.Percent(50) ? 1 : 5;
+    const int edit = TeamPanels[random_.Percent(50) ? 0 : 1].NameEdit;
     Note(EditName(edit));
     RenameIn(edit);
 }

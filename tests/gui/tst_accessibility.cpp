@@ -277,7 +277,7 @@ private slots:
             QTRY_VERIFY(!button->isDown());  // the press action clicks a moment later
         });
         QVERIFY2(!box, box ? qPrintable(box->Text) : "");
-        const QString point = QLocale::system().decimalPoint();
+        const QString point = ExpectedDecimalPoint();
         QCOMPARE(Name(Control("Label19")), "Команда 1 - 66" + point + "04%");
         QCOMPARE(Name(Control("Label20")), "Команда 2 - 33" + point + "96%");
         QCOMPARE(Accessible(Control("Label19"))->role(), QAccessible::StaticText);

@@ -2,6 +2,9 @@
 // the desktop draws a missing one in: text must come out in the same font Qt
 // would have picked by itself.
 
+#include <atomic>
+#include <thread>
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QtTest>
@@ -36,6 +39,26 @@ private slots:
             QCOMPARE(QFontInfo(named).family(), QFontInfo(asked).family());
         }
     }
+
+    // Waiting again, as a second window might, finds the reader done. A wait
+    // that never returned is reported here, not left to the test's time-out.
+    void secondWaitReturns()
+    {
+        auto load = std::make_shared<TFontConfigurationLoad>();
+        load->Wait();
+        auto returned = std::make_shared<std::atomic_bool>(false);
+        std::thread second([load, returned] {
+            load->Wait();
+            *returned = true;
+        });
+        const bool done = QTest::qWaitFor([&] { return returned->load(); }, 60'000);
+        if (done) {
+            second.join();
+        } else {
+            second.detach();  // it holds what it uses
+        }
+        QVERIFY2(done, "a second wait did not return");
+    }
 };
 
 int main(int argc, char* argv[])
@@ -44,7 +67,6 @@ int main(int argc, char* argv[])
     TFontConfigurationLoad fontConfiguration;
     QApplication application(argc, argv);
     fontConfiguration.Wait();
-    fontConfiguration.Wait();  // a second wait returns at once
     TFontConfigurationTest test;
     return QTest::qExec(&test, argc, argv);
 }

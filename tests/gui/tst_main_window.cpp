@@ -11,6 +11,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "main_window_fixture.h"
+#include "ui/team_panels.h"
 
 namespace {
 
@@ -20,22 +21,6 @@ QPoint ScreenCentre(const QWidget& widget) { return widget.screen()->availableGe
 
 // Centred up to the thickness of a window frame, which the window manager adds.
 bool NearlyEqual(QPoint a, QPoint b) { return (a - b).manhattanLength() <= 8; }
-
-// The controls of one team panel and where they sit in it.
-struct TPanelLayout {
-    const char* Panel;
-    std::array<int, 8> Labels;  // name, class, venue, last five, place, table size, absent, rest
-    int NameEdit;
-    int FirstStar;
-    int Venue;
-    int FirstResult;
-    std::array<int, 4> NumericEdits;  // place, table size, absent, rest
-};
-
-constexpr std::array<TPanelLayout, 2> Panels{{
-    {"GroupBox1", {1, 2, 3, 4, 6, 7, 8, 17}, 1, 1, 1, 2, {2, 3, 4, 9}},
-    {"GroupBox2", {9, 11, 12, 13, 14, 15, 16, 18}, 5, 6, 7, 8, {6, 7, 8, 10}},
-}};
 
 }  // namespace
 
@@ -53,7 +38,7 @@ private slots:
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Kickora"));
         QCOMPARE(Edit(1)->text(), QStringLiteral("Команда 1"));
         QCOMPARE(Edit(5)->text(), QStringLiteral("Команда 2"));
-        for (int n : {2, 3, 4, 6, 7, 8, 9, 10}) QVERIFY2(Edit(n)->text().isEmpty(), qPrintable(Edit(n)->objectName()));
+        for (int n : NumericEdits) QVERIFY2(Edit(n)->text().isEmpty(), qPrintable(Edit(n)->objectName()));
         for (int n = 1; n <= 12; ++n) {
             QCOMPARE(List(n)->currentIndex(), -1);
             QCOMPARE(ChoiceIndex(*List(n)), -1);
@@ -72,27 +57,27 @@ private slots:
     {
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("geometry");  // width -1: sized to its text
-        const auto row = [](const QString& name, const char* parent, QRect geometry) {
-            QTest::newRow(qPrintable(name)) << QString::fromLatin1(parent) << geometry;
+        const auto row = [](const QString& name, const QString& parent, QRect geometry) {
+            QTest::newRow(qPrintable(name)) << parent << geometry;
         };
-        row("GroupBox1", "centralwidget", {7, 0, 358, 242});
-        row("Button1", "centralwidget", {163, 254, 170, 28});
-        row("GroupBox2", "centralwidget", {384, 0, 358, 242});
-        row("GroupBox3", "centralwidget", {344, 249, 273, 33});
+        const QString client = QStringLiteral("centralwidget");
+        row("GroupBox1", client, {7, 0, 358, 242});
+        row("Button1", client, {163, 254, 170, 28});
+        row("GroupBox2", client, {384, 0, 358, 242});
+        row("GroupBox3", client, {344, 249, 273, 33});
         row("Label19", "GroupBox3", {8, 16, -1, 0});
         row("Label20", "GroupBox3", {144, 16, -1, 0});
-        for (const TPanelLayout& p : Panels) {
-            const std::array<int, 8> labelTops{20, 46, 72, 98, 130, 156, 182, 208};
-            for (int i = 0; i < 8; ++i)
-                row(QStringLiteral("Label%1").arg(p.Labels[i]), p.Panel, {7, labelTops[i], -1, 0});
-            row(QStringLiteral("Edit%1").arg(p.NameEdit), p.Panel, {232, 13, 113, 21});
+        for (const TTeamPanel& p : TeamPanels) {
+            const QString panel = ControlName("GroupBox", p.GroupBox);
+            const std::array<int, TeamRows> labelTops{20, 46, 72, 98, 130, 156, 182, 208};
+            for (std::size_t i = 0; i < TeamRows; ++i)
+                row(ControlName("Label", p.RowLabels[i]), panel, {7, labelTops[i], -1, 0});
+            row(ControlName("Edit", p.NameEdit), panel, {232, 13, 113, 21});
+            for (int i = 0; i < 5; ++i) row(ControlName("PaintBox", p.StarBoxes[i]), panel, {232 + 24 * i, 40, 18, 18});
+            row(ControlName("ComboBox", p.VenueList), panel, {232, 65, 113, 21});
             for (int i = 0; i < 5; ++i)
-                row(QStringLiteral("PaintBox%1").arg(p.FirstStar + i), p.Panel, {232 + 24 * i, 40, 18, 18});
-            row(QStringLiteral("ComboBox%1").arg(p.Venue), p.Panel, {232, 65, 113, 21});
-            for (int i = 0; i < 5; ++i)
-                row(QStringLiteral("ComboBox%1").arg(p.FirstResult + i), p.Panel, {156 + 39 * i, 98, 33, 21});
-            for (int i = 0; i < 4; ++i)
-                row(QStringLiteral("Edit%1").arg(p.NumericEdits[i]), p.Panel, {306, 124 + 26 * i, 39, 21});
+                row(ControlName("ComboBox", p.ResultLists[i]), panel, {156 + 39 * i, 98, 33, 21});
+            for (int i = 0; i < 4; ++i) row(ControlName("Edit", p.NumericEdits[i]), panel, {306, 124 + 26 * i, 39, 21});
         }
     }
     void controlSitsWhereDesigned()
@@ -113,10 +98,10 @@ private slots:
     // control of its row.
     void rowLabelsKeepClearOfTheirControls()
     {
-        for (const TPanelLayout& p : Panels) {
-            const std::array<int, 8> firstControlLeft{232, 232, 232, 156, 306, 306, 306, 306};
-            for (int i = 0; i < 8; ++i) {
-                const auto* label = Control<QLabel>(qPrintable(QStringLiteral("Label%1").arg(p.Labels[i])));
+        for (const TTeamPanel& p : TeamPanels) {
+            const std::array<int, TeamRows> firstControlLeft{232, 232, 232, 156, 306, 306, 306, 306};
+            for (std::size_t i = 0; i < TeamRows; ++i) {
+                const auto* label = Label(p.RowLabels[i]);
                 QVERIFY2(label->geometry().right() < firstControlLeft[i], qPrintable(label->objectName()));
             }
         }
@@ -188,8 +173,7 @@ private slots:
     {
         EnterWorkedExample();
         QVERIFY(!CatchMessageBox([&] { Compute(); }));
-        // Each run of this test names the separator its locale must give.
-        const QString point = qEnvironmentVariable("KICKORA_TEST_DECIMAL_POINT", QLocale::system().decimalPoint());
+        const QString point = ExpectedDecimalPoint();
         QCOMPARE(Outcome(), (TOutcome{"Команда 1 - 66" + point + "04%", "Команда 2 - 33" + point + "96%", " Команда 1 ",
                                       " Команда 2 "}));
         for (const char* name : {"Label19", "Label20"})
@@ -282,7 +266,7 @@ private slots:
         Control<QAction>("N2")->trigger();
         QCOMPARE(Edit(1)->text(), QStringLiteral("Команда 1"));
         QCOMPARE(Edit(5)->text(), QStringLiteral("Команда 2"));
-        for (int n : {2, 3, 4, 6, 7, 8, 9, 10}) QVERIFY2(Edit(n)->text().isEmpty(), qPrintable(Edit(n)->objectName()));
+        for (int n : NumericEdits) QVERIFY2(Edit(n)->text().isEmpty(), qPrintable(Edit(n)->objectName()));
         for (int n = 1; n <= 12; ++n) QCOMPARE(ChoiceIndex(*List(n)), -1);
         for (int n = 1; n <= 10; ++n) QCOMPARE(StarBox(n)->Kind(), TStarKind::Lit);
         QCOMPARE(Outcome(), accepted);

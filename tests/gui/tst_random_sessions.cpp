@@ -86,7 +86,7 @@ private:
     {
         const int steps = StepsPerSeed();
         qInfo("seed %llu: %d steps, decimal separator %s; replay with KICKORA_MONKEY_SEED=%llu", qulonglong(seed),
-              steps, qPrintable(QLocale::system().decimalPoint()), qulonglong(seed));
+              steps, qPrintable(TMainWindowFixture::ExpectedDecimalPoint()), qulonglong(seed));
         QElapsedTimer timer;
         timer.start();
         TRandomSessions sessions(seed);

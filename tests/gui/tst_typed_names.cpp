@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(Edit(1)->text(), name);
         QVERIFY(!CatchMessageBox([&] { Compute(); }));
 
-        const QString point = QLocale::system().decimalPoint();
+        const QString point = ExpectedDecimalPoint();
         CheckResultLine("Label19", name, "66" + point + "04%", fits);
         CheckResultLine("Label20", name, "33" + point + "96%", fits);
         CheckCaption("GroupBox1", name);

@@ -36,12 +36,17 @@ private slots:
     void rowLabelEndsBeforeItsFields_data()
     {
         QTest::addColumn<QString>("field");  // the leftmost input of the row
-        const std::pair<const char*, const char*> rows[] = {
-            {"Label1", "Edit1"},  {"Label2", "PaintBox1"},  {"Label3", "ComboBox1"},  {"Label4", "ComboBox2"},
-            {"Label6", "Edit2"},  {"Label7", "Edit3"},      {"Label8", "Edit4"},      {"Label17", "Edit9"},
-            {"Label9", "Edit5"},  {"Label11", "PaintBox6"}, {"Label12", "ComboBox7"}, {"Label13", "ComboBox8"},
-            {"Label14", "Edit6"}, {"Label15", "Edit7"},     {"Label16", "Edit8"},     {"Label18", "Edit10"}};
-        for (const auto& [label, field] : rows) QTest::newRow(label) << QString::fromLatin1(field);
+        for (const TTeamPanel& p : TeamPanels) {
+            const auto row = [&](TTeamRow teamRow, const QString& field) {
+                QTest::newRow(qPrintable(ControlName("Label", p.RowLabel(teamRow)))) << field;
+            };
+            row(TTeamRow::Name, ControlName("Edit", p.NameEdit));
+            row(TTeamRow::Class, ControlName("PaintBox", p.StarBoxes[0]));
+            row(TTeamRow::Venue, ControlName("ComboBox", p.VenueList));
+            row(TTeamRow::LastFive, ControlName("ComboBox", p.ResultLists[0]));
+            for (TTeamRow numeric : {TTeamRow::Place, TTeamRow::TableSize, TTeamRow::Absent, TTeamRow::RestDays})
+                row(numeric, ControlName("Edit", p.NumericEdit(numeric)));
+        }
     }
     void rowLabelEndsBeforeItsFields()
     {

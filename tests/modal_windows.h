@@ -1,0 +1,34 @@
+#pragma once
+
+// Modal windows block the test in their exec(): the tests run what opens one
+// through RunWithModals, which looks for modal windows while it runs and
+// hands each to the test.
+
+#include <functional>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+// Runs `trigger`, which may open modal windows, and hands each one to
+// `handle` once it shows; a window `handle` leaves open is then closed, as
+// its title bar's close box closes it. Modal windows are looked for every
+// `pollInterval` ms while `trigger` runs. `handle` may wait for events: no
+// second window is handed over while it runs.
+inline void RunWithModals(const std::function<void()>& trigger, const std::function<void(QWidget&)>& handle,
+                          int pollInterval = 10)
+{
+    QTimer poll;
+    poll.setInterval(pollInterval);
+    bool handling = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (handling || !modal || !modal->isVisible()) return;
+        handling = true;
+        handle(*modal);
+        if (modal->isVisible()) modal->close();
+        handling = false;
+    });
+    poll.start();
+    trigger();
+}
