@@ -12,8 +12,8 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
-#include "acceptance_check.h"
-#include "prediction.h"
+#include "core/acceptance_check.h"
+#include "core/prediction.h"
 #include "ui/choice_list.h"
 #include "ui/digit_filter.h"
 #include "ui/message_boxes.h"

@@ -25,7 +25,7 @@
 
 #include <QMainWindow>
 
-#include "match_entry.h"
+#include "core/match_entry.h"
 
 class QComboBox;
 class QLabel;

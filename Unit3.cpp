@@ -4,8 +4,8 @@
 
 #include "Unit3.h"
 
-#include "kickora_icon.h"
 #include "program_info.h"
+#include "resources/kickora_icon.h"
 #include "ui/dialog_frame.h"
 
 #include <QDesktopServices>

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "kickora_icon.h"
+#include "resources/kickora_icon.h"
 
 TForms CreateForms(TFontConfigurationLoad& fontConfiguration)
 {

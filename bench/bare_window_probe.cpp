@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QMainWindow>
 
-#include "first_paint.h"
+#include "bench/first_paint.h"
 
 int main(int argc, char* argv[])
 {

@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "extended.h"
-#include "scoring.h"
+#include "core/extended.h"
+#include "core/scoring.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ void ComputeRequest(benchmark::State& state)
 }
 
 #if defined(KICKORA_HAVE_X87_LONG_DOUBLE)
-BENCHMARK(ComputeRequest<HardwareExtended>)->Name("ComputeRequest/hardware long double");
+BENCHMARK(ComputeRequest<THardwareExtended>)->Name("ComputeRequest/hardware long double");
 #endif
 #if defined(KICKORA_HAVE_MPFR)
-BENCHMARK(ComputeRequest<PortableExtended>)->Name("ComputeRequest/portable MPFR");
+BENCHMARK(ComputeRequest<TPortableExtended>)->Name("ComputeRequest/portable MPFR");
 #endif
 
 }  // namespace

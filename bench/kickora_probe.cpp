@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "Unit1.h"
-#include "first_paint.h"
+#include "bench/first_paint.h"
 #include "startup.h"
 
 int main(int argc, char* argv[])

@@ -11,7 +11,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "first_paint.h"
+#include "bench/first_paint.h"
 #include "ui/font_configuration.h"
 
 int main(int argc, char* argv[])

@@ -1,9 +1,9 @@
-#include "acceptance_check.h"
+#include "core/acceptance_check.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "number_reading.h"
+#include "core/number_reading.h"
 
 namespace kickora {
 namespace {

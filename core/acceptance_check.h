@@ -12,7 +12,7 @@
 #include <utility>
 #include <variant>
 
-#include "match_entry.h"
+#include "core/match_entry.h"
 
 namespace kickora {
 

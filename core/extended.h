@@ -11,9 +11,9 @@
 //   X + X, X - X, X * X, X / X
 //   x.ToDouble()           rounded to nearest, ties to even
 //
-// HardwareExtended is long double where that is the x87 format (GCC and Clang
-// on x86). PortableExtended (portable_extended.h) does the same arithmetic
-// with GNU MPFR and is correctly rounded everywhere. `Extended` names the one
+// THardwareExtended is long double where that is the x87 format (GCC and Clang
+// on x86). TPortableExtended (portable_extended.h) does the same arithmetic
+// with GNU MPFR and is correctly rounded everywhere. `TExtended` names the one
 // the program uses.
 
 #if defined(KICKORA_HAVE_X87_LONG_DOUBLE)
@@ -21,49 +21,49 @@
 
 namespace kickora {
 
-class HardwareExtended {
+class THardwareExtended {
 public:
-    explicit HardwareExtended(double value) : value_(value) {}
+    explicit THardwareExtended(double value) : value_(value) {}
 
     double ToDouble() const { return static_cast<double>(value_); }
     long double Raw() const { return value_; }
 
-    friend HardwareExtended operator+(HardwareExtended a, HardwareExtended b)
+    friend THardwareExtended operator+(THardwareExtended a, THardwareExtended b)
     {
-        return HardwareExtended(a.value_ + b.value_);
+        return THardwareExtended(a.value_ + b.value_);
     }
-    friend HardwareExtended operator-(HardwareExtended a, HardwareExtended b)
+    friend THardwareExtended operator-(THardwareExtended a, THardwareExtended b)
     {
-        return HardwareExtended(a.value_ - b.value_);
+        return THardwareExtended(a.value_ - b.value_);
     }
-    friend HardwareExtended operator*(HardwareExtended a, HardwareExtended b)
+    friend THardwareExtended operator*(THardwareExtended a, THardwareExtended b)
     {
-        return HardwareExtended(a.value_ * b.value_);
+        return THardwareExtended(a.value_ * b.value_);
     }
-    friend HardwareExtended operator/(HardwareExtended a, HardwareExtended b)
+    friend THardwareExtended operator/(THardwareExtended a, THardwareExtended b)
     {
-        return HardwareExtended(a.value_ / b.value_);
+        return THardwareExtended(a.value_ / b.value_);
     }
 
 private:
-    explicit HardwareExtended(long double value) : value_(value) {}
+    explicit THardwareExtended(long double value) : value_(value) {}
     long double value_;
 };
 
 static_assert(std::numeric_limits<long double>::digits == 64,
-              "HardwareExtended needs long double to be the x87 80-bit format");
+              "THardwareExtended needs long double to be the x87 80-bit format");
 
 }  // namespace kickora
 #endif
 
 #if defined(KICKORA_HAVE_MPFR)
-#include "portable_extended.h"
+#include "core/portable_extended.h"
 #endif
 
 namespace kickora {
 #if defined(KICKORA_PORTABLE_EXTENDED)
-using Extended = PortableExtended;
+using TExtended = TPortableExtended;
 #else
-using Extended = HardwareExtended;
+using TExtended = THardwareExtended;
 #endif
 }  // namespace kickora

@@ -1,4 +1,4 @@
-#include "format_share.h"
+#include "core/format_share.h"
 
 #include <algorithm>
 #include <charconv>

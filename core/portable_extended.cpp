@@ -1,4 +1,4 @@
-#include "portable_extended.h"
+#include "core/portable_extended.h"
 
 #include <utility>
 
@@ -14,20 +14,20 @@ constexpr mpfr_exp_t ExtendedEmin = -16444;
 
 // MPFR's exponent range is global; each operation narrows it to the x87
 // format's for its own duration and gives the caller's range back after.
-class ExtendedExponentRange {
+class TExtendedExponentRange {
 public:
-    ExtendedExponentRange() : savedEmin_(mpfr_get_emin()), savedEmax_(mpfr_get_emax())
+    TExtendedExponentRange() : savedEmin_(mpfr_get_emin()), savedEmax_(mpfr_get_emax())
     {
         mpfr_set_emin(ExtendedEmin);
         mpfr_set_emax(ExtendedEmax);
     }
-    ~ExtendedExponentRange()
+    ~TExtendedExponentRange()
     {
         mpfr_set_emin(savedEmin_);
         mpfr_set_emax(savedEmax_);
     }
-    ExtendedExponentRange(const ExtendedExponentRange&) = delete;
-    ExtendedExponentRange& operator=(const ExtendedExponentRange&) = delete;
+    TExtendedExponentRange(const TExtendedExponentRange&) = delete;
+    TExtendedExponentRange& operator=(const TExtendedExponentRange&) = delete;
 
 private:
     mpfr_exp_t savedEmin_;
@@ -36,70 +36,70 @@ private:
 
 }  // namespace
 
-PortableExtended::PortableExtended() { mpfr_init2(value_, SignificandBits); }
+TPortableExtended::TPortableExtended() { mpfr_init2(value_, SignificandBits); }
 
-PortableExtended::PortableExtended(double value) : PortableExtended()
+TPortableExtended::TPortableExtended(double value) : TPortableExtended()
 {
     // Every double is exactly representable with 64 significand bits.
     mpfr_set_d(value_, value, MPFR_RNDN);
 }
 
-PortableExtended::PortableExtended(const PortableExtended& other) : PortableExtended()
+TPortableExtended::TPortableExtended(const TPortableExtended& other) : TPortableExtended()
 {
     mpfr_set(value_, other.value_, MPFR_RNDN);
 }
 
-PortableExtended::PortableExtended(PortableExtended&& other) noexcept : PortableExtended()
+TPortableExtended::TPortableExtended(TPortableExtended&& other) noexcept : TPortableExtended()
 {
     mpfr_swap(value_, other.value_);
 }
 
-PortableExtended& PortableExtended::operator=(const PortableExtended& other)
+TPortableExtended& TPortableExtended::operator=(const TPortableExtended& other)
 {
     mpfr_set(value_, other.value_, MPFR_RNDN);
     return *this;
 }
 
-PortableExtended& PortableExtended::operator=(PortableExtended&& other) noexcept
+TPortableExtended& TPortableExtended::operator=(TPortableExtended&& other) noexcept
 {
     mpfr_swap(value_, other.value_);
     return *this;
 }
 
-PortableExtended::~PortableExtended() { mpfr_clear(value_); }
+TPortableExtended::~TPortableExtended() { mpfr_clear(value_); }
 
-double PortableExtended::ToDouble() const { return mpfr_get_d(value_, MPFR_RNDN); }
+double TPortableExtended::ToDouble() const { return mpfr_get_d(value_, MPFR_RNDN); }
 
-long double PortableExtended::ToLongDouble() const { return mpfr_get_ld(value_, MPFR_RNDN); }
+long double TPortableExtended::ToLongDouble() const { return mpfr_get_ld(value_, MPFR_RNDN); }
 
-PortableExtended PortableExtended::Apply(Operation operation, const PortableExtended& a, const PortableExtended& b)
+TPortableExtended TPortableExtended::Apply(Operation operation, const TPortableExtended& a, const TPortableExtended& b)
 {
-    PortableExtended result;
-    ExtendedExponentRange range;
+    TPortableExtended result;
+    TExtendedExponentRange range;
     int ternary = operation(result.value_, a.value_, b.value_, MPFR_RNDN);
     ternary = mpfr_check_range(result.value_, ternary, MPFR_RNDN);
     mpfr_subnormalize(result.value_, ternary, MPFR_RNDN);
     return result;
 }
 
-PortableExtended operator+(const PortableExtended& a, const PortableExtended& b)
+TPortableExtended operator+(const TPortableExtended& a, const TPortableExtended& b)
 {
-    return PortableExtended::Apply(mpfr_add, a, b);
+    return TPortableExtended::Apply(mpfr_add, a, b);
 }
 
-PortableExtended operator-(const PortableExtended& a, const PortableExtended& b)
+TPortableExtended operator-(const TPortableExtended& a, const TPortableExtended& b)
 {
-    return PortableExtended::Apply(mpfr_sub, a, b);
+    return TPortableExtended::Apply(mpfr_sub, a, b);
 }
 
-PortableExtended operator*(const PortableExtended& a, const PortableExtended& b)
+TPortableExtended operator*(const TPortableExtended& a, const TPortableExtended& b)
 {
-    return PortableExtended::Apply(mpfr_mul, a, b);
+    return TPortableExtended::Apply(mpfr_mul, a, b);
 }
 
-PortableExtended operator/(const PortableExtended& a, const PortableExtended& b)
+TPortableExtended operator/(const TPortableExtended& a, const TPortableExtended& b)
 {
-    return PortableExtended::Apply(mpfr_div, a, b);
+    return TPortableExtended::Apply(mpfr_div, a, b);
 }
 
 }  // namespace kickora

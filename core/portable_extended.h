@@ -9,29 +9,29 @@
 
 namespace kickora {
 
-class PortableExtended {
+class TPortableExtended {
 public:
-    explicit PortableExtended(double value);
-    PortableExtended(const PortableExtended& other);
-    PortableExtended(PortableExtended&& other) noexcept;
-    PortableExtended& operator=(const PortableExtended& other);
-    PortableExtended& operator=(PortableExtended&& other) noexcept;
-    ~PortableExtended();
+    explicit TPortableExtended(double value);
+    TPortableExtended(const TPortableExtended& other);
+    TPortableExtended(TPortableExtended&& other) noexcept;
+    TPortableExtended& operator=(const TPortableExtended& other);
+    TPortableExtended& operator=(TPortableExtended&& other) noexcept;
+    ~TPortableExtended();
 
     double ToDouble() const;
     // The same value as a long double; exact where long double is the x87
     // format (used by tests that compare the two types bit for bit).
     long double ToLongDouble() const;
 
-    friend PortableExtended operator+(const PortableExtended& a, const PortableExtended& b);
-    friend PortableExtended operator-(const PortableExtended& a, const PortableExtended& b);
-    friend PortableExtended operator*(const PortableExtended& a, const PortableExtended& b);
-    friend PortableExtended operator/(const PortableExtended& a, const PortableExtended& b);
+    friend TPortableExtended operator+(const TPortableExtended& a, const TPortableExtended& b);
+    friend TPortableExtended operator-(const TPortableExtended& a, const TPortableExtended& b);
+    friend TPortableExtended operator*(const TPortableExtended& a, const TPortableExtended& b);
+    friend TPortableExtended operator/(const TPortableExtended& a, const TPortableExtended& b);
 
 private:
-    PortableExtended();
+    TPortableExtended();
     using Operation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
-    static PortableExtended Apply(Operation operation, const PortableExtended& a, const PortableExtended& b);
+    static TPortableExtended Apply(Operation operation, const TPortableExtended& a, const TPortableExtended& b);
 
     mpfr_t value_;
 };

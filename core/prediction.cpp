@@ -1,13 +1,13 @@
-#include "prediction.h"
+#include "core/prediction.h"
 
-#include "extended.h"
-#include "scoring.h"
+#include "core/extended.h"
+#include "core/scoring.h"
 
 namespace kickora {
 
 TPredictionResult ComputePrediction(const TAcceptedEntry& accepted, std::string_view decimalSeparator)
 {
-    return scoring::Compute<Extended>(accepted, decimalSeparator);
+    return scoring::Compute<TExtended>(accepted, decimalSeparator);
 }
 
 }  // namespace kickora

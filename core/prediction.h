@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-#include "acceptance_check.h"
+#include "core/acceptance_check.h"
 
 namespace kickora {
 

@@ -2,7 +2,7 @@
 
 // The scoring, written once for any extended-precision type of extended.h, so
 // that the hardware and the portable type can be run side by side (tests,
-// benchmarks). ComputePrediction (prediction.h) runs it with `Extended`.
+// benchmarks). ComputePrediction (prediction.h) runs it with `TExtended`.
 //
 // Rounding is part of the model: every value the scoring keeps (the numbers
 // read from the texts, each term, each update of the recent form, the score
@@ -12,9 +12,9 @@
 #include <array>
 #include <cstdint>
 
-#include "format_share.h"
-#include "number_reading.h"
-#include "prediction.h"
+#include "core/format_share.h"
+#include "core/number_reading.h"
+#include "core/prediction.h"
 
 namespace kickora::scoring {
 

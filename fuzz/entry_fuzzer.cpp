@@ -9,15 +9,15 @@
 #include <string_view>
 #include <variant>
 
-#include "acceptance_check.h"
-#include "entry_input.h"
-#include "extended.h"
-#include "format_share.h"
-#include "number_reading.h"
-#include "prediction.h"
-#include "require.h"
-#include "scoring.h"
-#include "share_text.h"
+#include "core/acceptance_check.h"
+#include "core/extended.h"
+#include "core/format_share.h"
+#include "core/number_reading.h"
+#include "core/prediction.h"
+#include "core/scoring.h"
+#include "fuzz/entry_input.h"
+#include "fuzz/require.h"
+#include "fuzz/share_text.h"
 
 namespace kickora::fuzz {
 namespace {
@@ -104,8 +104,8 @@ void CheckAccepted(const TAcceptedEntry& accepted, std::string_view separator)
     }
 
 #if defined(KICKORA_HAVE_X87_LONG_DOUBLE) && defined(KICKORA_HAVE_MPFR)
-    RequireSameOutcome(scoring::Compute<HardwareExtended>(accepted, separator),
-                       scoring::Compute<PortableExtended>(accepted, separator));
+    RequireSameOutcome(scoring::Compute<THardwareExtended>(accepted, separator),
+                       scoring::Compute<TPortableExtended>(accepted, separator));
 #endif
 }
 

@@ -1,4 +1,4 @@
-#include "entry_input.h"
+#include "fuzz/entry_input.h"
 
 #include <algorithm>
 #include <charconv>

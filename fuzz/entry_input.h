@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "match_entry.h"
+#include "core/match_entry.h"
 
 namespace kickora::fuzz {
 

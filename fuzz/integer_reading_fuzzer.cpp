@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "number_reading.h"
-#include "require.h"
+#include "core/number_reading.h"
+#include "fuzz/require.h"
 
 namespace kickora::fuzz {
 namespace {

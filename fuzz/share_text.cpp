@@ -1,11 +1,11 @@
-#include "share_text.h"
+#include "fuzz/share_text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "require.h"
+#include "fuzz/require.h"
 
 namespace kickora::fuzz {
 namespace {

@@ -1,4 +1,4 @@
-#include "kickora_icon.h"
+#include "resources/kickora_icon.h"
 
 #include <QCoreApplication>
 #include <QImageReader>

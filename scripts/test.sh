@@ -19,7 +19,21 @@ require run-clang-tidy-14 "clang-tidy"
 jobs=$(nproc)
 
 check_layout() {
-    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror || return 1
+    # A project header is included by its path from the project root
+    # ("core/prediction.h"); only the files at the root and the generated
+    # ones are named alone.
+    local nested
+    nested=$(git ls-files | grep / | sed 's|.*/||' | sort -u)
+    local misnamed
+    misnamed=$(git grep -nE '^#include "[^/"]+"' -- '*.cpp' '*.h' |
+        awk -F'"' 'NR == FNR { nested[$0] = 1; next } ($2 in nested) && !(system("test -e " $2) == 0)' \
+            <(echo "$nested") - || true)
+    if [[ -n $misnamed ]]; then
+        echo "Include these by their path from the project root:" >&2
+        echo "$misnamed" >&2
+        return 1
+    fi
 }
 check_shell_syntax() {
     # Every *.sh and every file that starts as a shell script, each read by

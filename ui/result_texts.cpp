@@ -11,7 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
-#include "prediction.h"
+#include "core/prediction.h"
 
 namespace {
 

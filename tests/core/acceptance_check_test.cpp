@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "acceptance_check.h"
-#include "sample_entries.h"
+#include "core/acceptance_check.h"
+#include "tests/core/sample_entries.h"
 
 namespace kickora {
 namespace {

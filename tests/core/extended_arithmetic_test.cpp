@@ -10,7 +10,7 @@
 #include <limits>
 #include <random>
 
-#include "extended.h"
+#include "core/extended.h"
 
 namespace kickora {
 namespace {
@@ -41,7 +41,7 @@ bool SameExtended(long double a, long double b) { return BitsOf(a) == BitsOf(b) 
 
 // Operands: half of them any bit pattern of a finite double, half of them
 // of the sizes the scoring sees, where ties and near-ties are common.
-class OperandSource {
+class TOperandSource {
 public:
     double Next()
     {
@@ -65,19 +65,19 @@ constexpr int Rounds = 250'000;  // six operations each
 
 TEST(ExtendedArithmetic, PortableMatchesHardwareBitForBit)
 {
-    OperandSource source;
+    TOperandSource source;
     long mismatches = 0;
     long operations = 0;
     for (int round = 0; round < Rounds; ++round) {
         const double a = source.Next();
         const double b = source.Next();
         const double c = source.Next();
-        const HardwareExtended ha(a), hb(b), hc(c);
-        const PortableExtended pa(a), pb(b), pc(c);
+        const THardwareExtended ha(a), hb(b), hc(c);
+        const TPortableExtended pa(a), pb(b), pc(c);
 
         // Each operation, its extended result, that result rounded to double,
         // and a second operation on the unrounded extended result.
-        const auto check = [&](const HardwareExtended& h, const PortableExtended& p, const char* what) {
+        const auto check = [&](const THardwareExtended& h, const TPortableExtended& p, const char* what) {
             ++operations;
             const bool same = SameExtended(h.Raw(), p.ToLongDouble()) && SameDouble(h.ToDouble(), p.ToDouble());
             if (!same && ++mismatches <= 10)
@@ -103,8 +103,8 @@ TEST(ExtendedArithmetic, ExtremesMatch)
                              -max, tiny, -tiny, minNormal, 1e300, 1e-300, std::numeric_limits<double>::infinity()};
     for (double a : values)
         for (double b : values) {
-            const HardwareExtended ha(a), hb(b);
-            const PortableExtended pa(a), pb(b);
+            const THardwareExtended ha(a), hb(b);
+            const TPortableExtended pa(a), pb(b);
             for (auto [h, p] : {std::pair{ha + hb, pa + pb}, std::pair{ha - hb, pa - pb}, std::pair{ha * hb, pa * pb},
                                 std::pair{ha / hb, pa / pb}}) {
                 EXPECT_TRUE(SameExtended(h.Raw(), p.ToLongDouble())) << std::hexfloat << a << " " << b;
@@ -119,11 +119,11 @@ TEST(ExtendedArithmetic, ExtremesMatch)
 // nearest to 0.8, and rounding it to double twice-rounds correctly.
 TEST(ExtendedArithmetic, QuotientsAreTheNearestExtendedValues)
 {
-    const Extended eight(8.0), ten(10.0);
+    const TExtended eight(8.0), ten(10.0);
     EXPECT_EQ((eight / ten).ToDouble(), 0.8);
     // 0.8 in extended differs from 0.8 in double: subtracting the double shows it.
-    EXPECT_NE((eight / ten - Extended(0.8)).ToDouble(), 0.0);
-    EXPECT_EQ((Extended(1.0) / Extended(3.0) * Extended(3.0)).ToDouble(), 1.0);
+    EXPECT_NE((eight / ten - TExtended(0.8)).ToDouble(), 0.0);
+    EXPECT_EQ((TExtended(1.0) / TExtended(3.0) * TExtended(3.0)).ToDouble(), 1.0);
 }
 
 }  // namespace

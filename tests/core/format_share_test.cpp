@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "format_share.h"
+#include "core/format_share.h"
 
 namespace kickora {
 namespace {

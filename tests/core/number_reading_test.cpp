@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "number_reading.h"
+#include "core/number_reading.h"
 
 namespace kickora {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "extended.h"
-#include "sample_entries.h"
-#include "scoring.h"
+#include "core/extended.h"
+#include "core/scoring.h"
+#include "tests/core/sample_entries.h"
 
 namespace kickora {
 namespace {
@@ -32,11 +32,11 @@ protected:
 
 using ExtendedTypes = ::testing::Types<
 #if defined(KICKORA_HAVE_X87_LONG_DOUBLE) && defined(KICKORA_HAVE_MPFR)
-    HardwareExtended, PortableExtended
+    THardwareExtended, TPortableExtended
 #elif defined(KICKORA_HAVE_X87_LONG_DOUBLE)
-    HardwareExtended
+    THardwareExtended
 #else
-    PortableExtended
+    TPortableExtended
 #endif
     >;
 TYPED_TEST_SUITE(Scoring, ExtendedTypes);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "match_entry.h"
+#include "core/match_entry.h"
 
 namespace kickora::samples {
 

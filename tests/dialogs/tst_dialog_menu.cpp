@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QTest>
 
-class DialogMenuTest : public QObject {
+class TDialogMenuTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -22,7 +22,7 @@ private:
     TForm1* window_ = nullptr;
 };
 
-void DialogMenuTest::initTestCase()
+void TDialogMenuTest::initTestCase()
 {
     // As at start-up: the main window first, then the two dialogs, hidden.
     Form1 = window_ = new TForm1;
@@ -32,7 +32,7 @@ void DialogMenuTest::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(window_));
 }
 
-void DialogMenuTest::cleanupTestCase()
+void TDialogMenuTest::cleanupTestCase()
 {
     delete Form3;
     delete Form2;
@@ -42,7 +42,7 @@ void DialogMenuTest::cleanupTestCase()
     Form3 = nullptr;
 }
 
-void DialogMenuTest::menuItemOpensItsDialog_data()
+void TDialogMenuTest::menuItemOpensItsDialog_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("dialog");
@@ -55,7 +55,7 @@ void DialogMenuTest::menuItemOpensItsDialog_data()
                               << "Label5";
 }
 
-void DialogMenuTest::menuItemOpensItsDialog()
+void TDialogMenuTest::menuItemOpensItsDialog()
 {
     QFETCH(QString, item);
     QFETCH(QString, dialog);
@@ -84,5 +84,5 @@ void DialogMenuTest::menuItemOpensItsDialog()
     QVERIFY(window_->isVisible());
 }
 
-QTEST_MAIN(DialogMenuTest)
+QTEST_MAIN(TDialogMenuTest)
 #include "tst_dialog_menu.moc"

@@ -39,7 +39,7 @@ QString LabelText(const QDialog& dialog, const char* name)
 }  // namespace
 
 // Stands in for the desktop's URL handler so that no browser starts.
-class UrlRecorder : public QObject {
+class TUrlRecorder : public QObject {
     Q_OBJECT
 public:
     QList<QUrl> opened;
@@ -47,7 +47,7 @@ public slots:
     void open(const QUrl& url) { opened.append(url); }
 };
 
-class DialogsTest : public QObject {
+class TDialogsTest : public QObject {
     Q_OBJECT
 private slots:
     void frame_data();
@@ -68,7 +68,7 @@ private slots:
     void screenReaderOpensTheFeedbackLink();
 };
 
-void DialogsTest::frame_data()
+void TDialogsTest::frame_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("clientSize");
@@ -78,7 +78,7 @@ void DialogsTest::frame_data()
     QTest::newRow("about") << "Form3" << QSize(205, 202) << "Button1" << QRect(56, 168, 81, 25);
 }
 
-void DialogsTest::frame()
+void TDialogsTest::frame()
 {
     QFETCH(QString, name);
     QFETCH(QSize, clientSize);
@@ -134,7 +134,7 @@ void DialogsTest::frame()
     }
 }
 
-void DialogsTest::wholeTextShows_data()
+void TDialogsTest::wholeTextShows_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("help") << "Form2";
@@ -143,7 +143,7 @@ void DialogsTest::wholeTextShows_data()
 
 // Whatever font the desktop puts in place of "MS Sans Serif". The texts are
 // measured when the dialog first shows, so the layout is read after that.
-void DialogsTest::wholeTextShows()
+void TDialogsTest::wholeTextShows()
 {
     QFETCH(QString, name);
     const auto dialog = MakeDialog(name);
@@ -169,7 +169,7 @@ void DialogsTest::wholeTextShows()
     }
 }
 
-void DialogsTest::showsModallyTheSameEachTime_data()
+void TDialogsTest::showsModallyTheSameEachTime_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("textLabel");
@@ -179,7 +179,7 @@ void DialogsTest::showsModallyTheSameEachTime_data()
                            << "Label5";
 }
 
-void DialogsTest::showsModallyTheSameEachTime()
+void TDialogsTest::showsModallyTheSameEachTime()
 {
     QFETCH(QString, name);
     QFETCH(QString, textLabel);
@@ -202,7 +202,7 @@ void DialogsTest::showsModallyTheSameEachTime()
     }
 }
 
-void DialogsTest::helpText()
+void TDialogsTest::helpText()
 {
     TForm2 dialog;
     const QString expected =
@@ -223,7 +223,7 @@ void DialogsTest::helpText()
     QVERIFY(dialog.findChildren<QPushButton*>().isEmpty());
 }
 
-void DialogsTest::aboutTexts()
+void TDialogsTest::aboutTexts()
 {
     TForm3 dialog;
     QCOMPARE(LabelText(dialog, "Label1"), QStringLiteral("Kickora"));
@@ -249,7 +249,7 @@ void DialogsTest::aboutTexts()
     QCOMPARE(ok->size(), QSize(81, 25));
 }
 
-void DialogsTest::aboutImageIsTheUnstretchedIcon()
+void TDialogsTest::aboutImageIsTheUnstretchedIcon()
 {
     TForm3 dialog;
     const auto* image = dialog.findChild<QLabel*>(QStringLiteral("Image1"));
@@ -260,7 +260,7 @@ void DialogsTest::aboutImageIsTheUnstretchedIcon()
     QVERIFY(pixmap.hasAlphaChannel());
 }
 
-void DialogsTest::okButtonClosesAboutDialog()
+void TDialogsTest::okButtonClosesAboutDialog()
 {
     TForm3 dialog;
     auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("Button1"));
@@ -276,7 +276,7 @@ void DialogsTest::okButtonClosesAboutDialog()
     }
 }
 
-void DialogsTest::feedbackLinkLooksLikeALink()
+void TDialogsTest::feedbackLinkLooksLikeALink()
 {
     TForm3 dialog;
     const auto* link = dialog.findChild<QLabel*>(QStringLiteral("Label6"));
@@ -284,9 +284,9 @@ void DialogsTest::feedbackLinkLooksLikeALink()
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
 }
 
-void DialogsTest::feedbackLinkClickOpensFeedbackPage()
+void TDialogsTest::feedbackLinkClickOpensFeedbackPage()
 {
-    UrlRecorder recorder;
+    TUrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
     TForm3 dialog;
     dialog.show();
@@ -297,9 +297,9 @@ void DialogsTest::feedbackLinkClickOpensFeedbackPage()
     QVERIFY(dialog.isVisible());  // the link leaves the dialog open
 }
 
-void DialogsTest::feedbackLinkIgnoresClicksThatEndElsewhere()
+void TDialogsTest::feedbackLinkIgnoresClicksThatEndElsewhere()
 {
-    UrlRecorder recorder;
+    TUrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
     TForm3 dialog;
     dialog.show();
@@ -312,9 +312,9 @@ void DialogsTest::feedbackLinkIgnoresClicksThatEndElsewhere()
     QVERIFY(recorder.opened.isEmpty());
 }
 
-void DialogsTest::screenReaderReadsEveryText_data() { wholeTextShows_data(); }
+void TDialogsTest::screenReaderReadsEveryText_data() { wholeTextShows_data(); }
 
-void DialogsTest::screenReaderReadsEveryText()
+void TDialogsTest::screenReaderReadsEveryText()
 {
     QFETCH(QString, name);
     const auto dialog = MakeDialog(name);
@@ -326,9 +326,9 @@ void DialogsTest::screenReaderReadsEveryText()
     }
 }
 
-void DialogsTest::screenReaderOpensTheFeedbackLink()
+void TDialogsTest::screenReaderOpensTheFeedbackLink()
 {
-    UrlRecorder recorder;
+    TUrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
     TForm3 dialog;
     dialog.show();
@@ -345,5 +345,5 @@ void DialogsTest::screenReaderOpensTheFeedbackLink()
     QVERIFY(dialog.isVisible());
 }
 
-QTEST_MAIN(DialogsTest)
+QTEST_MAIN(TDialogsTest)
 #include "tst_dialogs.moc"

@@ -1,7 +1,7 @@
 // The program's icon: the sizes the windows and the desktop use, each a
 // 32-bit image with real transparency, and the same sizes in the Windows .ico.
 
-#include "kickora_icon.h"
+#include "resources/kickora_icon.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -19,7 +19,7 @@ QList<int> Sorted(QList<int> sizes)
 }
 }  // namespace
 
-class IconTest : public QObject {
+class TIconTest : public QObject {
     Q_OBJECT
 private slots:
     void iconHasTheSixSizes();
@@ -28,7 +28,7 @@ private slots:
     void windowsIconHoldsTheSameSizes();
 };
 
-void IconTest::iconHasTheSixSizes()
+void TIconTest::iconHasTheSixSizes()
 {
     QList<int> sides;
     for (const QSize& size : KickoraIcon().availableSizes()) {
@@ -38,13 +38,13 @@ void IconTest::iconHasTheSixSizes()
     QCOMPARE(Sorted(sides), Sorted(IconSizes));
 }
 
-void IconTest::imagesAreTransparentRgba_data()
+void TIconTest::imagesAreTransparentRgba_data()
 {
     QTest::addColumn<int>("side");
     for (int side : IconSizes) QTest::addRow("%d", side) << side;
 }
 
-void IconTest::imagesAreTransparentRgba()
+void TIconTest::imagesAreTransparentRgba()
 {
     QFETCH(int, side);
     QImageReader reader(QStringLiteral(":/icons/kickora-%1.png").arg(side));
@@ -60,7 +60,7 @@ void IconTest::imagesAreTransparentRgba()
     QCOMPARE(qAlpha(image.pixel(side / 2, side / 2)), 255);
 }
 
-void IconTest::windowsIconHoldsTheSameSizes()
+void TIconTest::windowsIconHoldsTheSameSizes()
 {
     QImageReader reader(QStringLiteral(KICKORA_ICO_FILE));
     QList<int> sides;
@@ -74,5 +74,5 @@ void IconTest::windowsIconHoldsTheSameSizes()
     QCOMPARE(Sorted(sides), Sorted(IconSizes));
 }
 
-QTEST_MAIN(IconTest)
+QTEST_MAIN(TIconTest)
 #include "tst_icon.moc"

@@ -1,4 +1,4 @@
-#include "entry_oracle.h"
+#include "tests/gui/entry_oracle.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "acceptance_check.h"
-#include "prediction.h"
+#include "core/acceptance_check.h"
+#include "core/prediction.h"
 #include "ui/team_panels.h"
 
 namespace {

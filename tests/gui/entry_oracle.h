@@ -7,8 +7,8 @@
 
 #include <QString>
 
-#include "main_window_fixture.h"
-#include "match_entry.h"
+#include "core/match_entry.h"
+#include "tests/gui/main_window_fixture.h"
 
 class QComboBox;
 

@@ -1,4 +1,4 @@
-#include "key_presses.h"
+#include "tests/gui/key_presses.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <Qt>
 
-#include "random_input.h"
+#include "tests/gui/random_input.h"
 
 struct TKeyPress {
     Qt::Key Key;

@@ -1,10 +1,10 @@
-#include "numeric_fields.h"
+#include "tests/gui/numeric_fields.h"
 
 #include <algorithm>
 
 #include <QLineEdit>
 
-#include "shown_text.h"
+#include "tests/gui/shown_text.h"
 
 namespace {
 

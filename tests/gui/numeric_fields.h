@@ -11,7 +11,7 @@
 
 #include <QString>
 
-#include "main_window_fixture.h"
+#include "tests/gui/main_window_fixture.h"
 
 // What one key or command does to the field that receives it.
 struct TFieldEdit {

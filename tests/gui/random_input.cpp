@@ -1,4 +1,4 @@
-#include "random_input.h"
+#include "tests/gui/random_input.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "random_session.h"
+#include "tests/gui/random_session.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -7,8 +7,8 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
-#include "key_presses.h"
-#include "shown_text.h"
+#include "tests/gui/key_presses.h"
+#include "tests/gui/shown_text.h"
 
 namespace {
 

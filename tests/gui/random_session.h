@@ -24,12 +24,12 @@
 #include <QObject>
 #include <QString>
 
-#include "entry_oracle.h"
-#include "main_window_fixture.h"
-#include "numeric_fields.h"
-#include "random_input.h"
-#include "result_area.h"
-#include "step_watchdog.h"
+#include "tests/gui/entry_oracle.h"
+#include "tests/gui/main_window_fixture.h"
+#include "tests/gui/numeric_fields.h"
+#include "tests/gui/random_input.h"
+#include "tests/gui/result_area.h"
+#include "tests/gui/step_watchdog.h"
 
 class QMessageBox;
 

@@ -1,11 +1,11 @@
-#include "result_area.h"
+#include "tests/gui/result_area.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
 
-#include "shown_text.h"
+#include "tests/gui/shown_text.h"
 
 namespace {
 

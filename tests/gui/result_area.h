@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "main_window_fixture.h"
+#include "tests/gui/main_window_fixture.h"
 
 // The full texts of the two result lines and the two panel captions.
 TMainWindowFixture::TOutcome FullOutcome(TMainWindowFixture& window);

@@ -6,9 +6,9 @@
 #include <QPointer>
 #include <QWheelEvent>
 
-#include "key_presses.h"
-#include "random_session.h"
-#include "shown_text.h"
+#include "tests/gui/key_presses.h"
+#include "tests/gui/random_session.h"
+#include "tests/gui/shown_text.h"
 
 namespace {
 

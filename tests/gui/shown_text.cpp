@@ -1,4 +1,4 @@
-#include "shown_text.h"
+#include "tests/gui/shown_text.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "step_watchdog.h"
+#include "tests/gui/step_watchdog.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QtPlugin>
 
-#include "main_window_fixture.h"
+#include "tests/gui/main_window_fixture.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

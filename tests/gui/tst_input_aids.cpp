@@ -3,7 +3,7 @@
 
 #include <QAbstractItemView>
 
-#include "main_window_fixture.h"
+#include "tests/gui/main_window_fixture.h"
 
 namespace {
 

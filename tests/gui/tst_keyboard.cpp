@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QWheelEvent>
 
-#include "main_window_fixture.h"
+#include "tests/gui/main_window_fixture.h"
 
 namespace {
 

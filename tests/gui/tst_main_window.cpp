@@ -10,7 +10,7 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
-#include "main_window_fixture.h"
+#include "tests/gui/main_window_fixture.h"
 #include "ui/team_panels.h"
 
 namespace {

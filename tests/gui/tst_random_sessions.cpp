@@ -11,7 +11,7 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
-#include "random_session.h"
+#include "tests/gui/random_session.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-#include "main_window_fixture.h"
+#include "tests/gui/main_window_fixture.h"
 #include "ui/star_drawing.h"
 
 namespace {

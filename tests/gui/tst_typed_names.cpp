@@ -10,7 +10,7 @@
 #include <QTextLayout>
 #include <QToolTip>
 
-#include "main_window_fixture.h"
+#include "tests/gui/main_window_fixture.h"
 
 namespace {
 

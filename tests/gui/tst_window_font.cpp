@@ -6,7 +6,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
-#include "main_window_fixture.h"
+#include "tests/gui/main_window_fixture.h"
 #include "ui/window_font.h"
 
 namespace {
