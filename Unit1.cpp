@@ -14,12 +14,16 @@
 #include "Unit3.h"
 #include "core/acceptance_check.h"
 #include "core/prediction.h"
+#include "ui/accessible_controls.h"
+#include "ui/announcement.h"
 #include "ui/choice_list.h"
+#include "ui/dialog_frame.h"
 #include "ui/digit_filter.h"
 #include "ui/message_boxes.h"
 #include "ui/result_texts.h"
 #include "ui/screen_centre.h"
 #include "ui/star_box.h"
+#include "ui/star_row.h"
 #include "ui/team_panels.h"
 #include "ui/window_font.h"
 #include "ui/windows_keys.h"
@@ -100,6 +104,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1), digit
     ui->setupUi(this);
     team1_ = FindTeamControls(TeamPanels[0]);
     team2_ = FindTeamControls(TeamPanels[1]);
+    for (const TTeamControls* team : {&team1_, &team2_}) team->StarRow->SetStars(team->Stars);
+    announcement_ = new TAnnouncement(ui->GroupBox3);
 
     // The submenus are reached through their menu bar actions.
     ui->N1Submenu->menuAction()->setObjectName(QStringLiteral("N1"));
@@ -126,6 +132,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1), digit
 
     ConnectHandlers();
     SetAccessibleNames();
+    PlaceCarets(*this);
     UseWindowsKeys();
     FormCreate();
 }
@@ -139,6 +146,7 @@ TForm1::TTeamControls TForm1::FindTeamControls(const TTeamPanel& panel) const
         .RowLabels = FindControls<QLabel>(*this, "Label", panel.RowLabels),
         .Name = FindControl<QLineEdit>(*this, "Edit", panel.NameEdit),
         .Stars = FindControls<TStarBox>(*this, "PaintBox", panel.StarBoxes),
+        .StarRow = FindControl<TStarRow>(*this, "StarRow", panel.StarRow),
         .Venue = FindControl<QComboBox>(*this, "ComboBox", panel.VenueList),
         .Results = FindControls<QComboBox>(*this, "ComboBox", panel.ResultLists),
         .Place = FindControl<QLineEdit>(*this, "Edit", panel.NumericEdits[0]),
@@ -205,6 +213,7 @@ void TForm1::SetAccessibleNames()
                 .arg(QString::number(team->Team), team->RowLabels[static_cast<std::size_t>(row)]->text());
         };
         team->Name->setAccessibleName(rowName(TTeamRow::Name));
+        team->StarRow->setAccessibleName(rowName(TTeamRow::Class));
         for (int i = 0; i < 5; ++i) {
             team->Stars[i]->setAccessibleName(rowName(TTeamRow::Class) + QStringLiteral(", звезда %1").arg(i + 1));
             team->Results[i]->setAccessibleName(rowName(TTeamRow::LastFive) + QStringLiteral(", матч %1").arg(i + 1));
@@ -268,6 +277,9 @@ void TForm1::ShowPrediction(const kickora::TPrediction& prediction)
     ShowResultLine(*ui->Label20, prediction.ResultText2, ui->GroupBox3->width() - margin - ui->Label20->x());
     ShowPanelCaption(*ui->GroupBox1, prediction.PanelCaption1);
     ShowPanelCaption(*ui->GroupBox2, prediction.PanelCaption2);
+    // The focus stays on the button, where screen readers would not hear the
+    // result lines change: both are announced, team 1's first.
+    announcement_->Announce(ui->Label19->accessibleName() + u'\n' + ui->Label20->accessibleName());
 }
 
 void TForm1::N2Click()
@@ -288,20 +300,23 @@ void TForm1::N2Click()
 
 void TForm1::N4Click() { close(); }
 
+// The menu item returns at once, and the dialog opens right after: a screen
+// reader that chose the item gets its answer before the dialog's modal loop.
 void TForm1::N6Click()
 {
-    if (Form2) Form2->exec();
+    if (Form2) OpenModalSoon(*Form2);
 }
 
 void TForm1::N8Click()
 {
-    if (Form3) Form3->exec();
+    if (Form3) OpenModalSoon(*Form3);
 }
 
 void TForm1::StarClick(const TTeamControls& team, unsigned char& rating, int star)
 {
     ShowStarRating(team, star);
     rating = static_cast<unsigned char>(star);
+    team.StarRow->ShowRating(star);
 }
 
 void TForm1::PaintBox1Click() { StarClick(team1_, StarRating1, 1); }

@@ -18,8 +18,11 @@
 //
 // Screen readers know each control of a team panel by its team and its row
 // label, "Команда 1: Стадион"; the star boxes and the result lists also by
-// their number, counted from the left. Enter presses the focused button and
-// F10 takes the menu bar, as on Windows.
+// their number, counted from the left. Each star row is also one stop of the
+// tab chain, after its team's name, where keys click its stars
+// (ui/star_row.h). An accepted request is announced to screen readers, both
+// result lines in order. Enter presses the focused button and F10 takes the
+// menu bar, as on Windows.
 
 #include <array>
 
@@ -31,7 +34,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class TDigitFilter;
+class TAnnouncement;
 class TStarBox;
+class TStarRow;
 struct TTeamPanel;
 namespace kickora {
 struct TPrediction;
@@ -79,6 +84,7 @@ private:
         std::array<QLabel*, 8> RowLabels;
         QLineEdit* Name;
         std::array<TStarBox*, 5> Stars;
+        TStarRow* StarRow;
         QComboBox* Venue;
         std::array<QComboBox*, 5> Results;
         QLineEdit* Place;
@@ -104,6 +110,7 @@ private:
     TTeamControls team1_;
     TTeamControls team2_;
     TDigitFilter* digitFilter_;
+    TAnnouncement* announcement_ = nullptr;
 
     unsigned char StarRating1 = 0;  // 1..5; 0 until a star of team 1 is clicked
     unsigned char StarRating2 = 0;

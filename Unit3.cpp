@@ -26,11 +26,30 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     ui->Label2->setText(QStringLiteral("Версия  ") + QLatin1String(KickoraVersion));
     ui->Label6->setText(QLatin1String(FeedbackPageAddress));
 
+    DescribeForScreenReaders();
+
     connect(ui->Label6, &TLinkLabel::Click, this, &TForm3::Label6Click);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
 }
 
 TForm3::~TForm3() = default;
+
+// Orca reads a dialog as it opens by its labels of three words or more, and
+// by its description only where no such label is left: the short ones, the
+// name and the version, would go unheard. The dialog's description reads
+// every text in the order shown, and the labels are marked as labelling the
+// dialog, which leaves none of them to be read on their own. They show and
+// read as before.
+void TForm3::DescribeForScreenReaders()
+{
+    QStringList texts;
+    for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5}) {
+        texts << label->text();
+        label->setBuddy(this);
+    }
+    texts << ui->Label6->text();
+    setAccessibleDescription(texts.join(u'\n'));
+}
 
 // Hidden, not destroyed: the modal showing returns and the next one shows
 // the same dialog again.

@@ -17,6 +17,7 @@ public:
     ~TForm3() override;
 
 private:
+    void DescribeForScreenReaders();
     void Button1Click();
     void Label6Click();
 

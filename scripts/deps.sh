@@ -20,6 +20,9 @@ packages=(
     clang-14 libclang-rt-14-dev llvm-14 clang-tidy-14 clang-format-14
     # The sanitizer build compiles the benchmarks too, for clang-tidy.
     libbenchmark-dev
+    # The window over the accessibility bus: a private D-Bus session, the
+    # bus itself, a virtual display, keys, and a libatspi client in Python.
+    dbus-daemon at-spi2-core xvfb xdotool python3-gi gir1.2-atspi-2.0
 )
 packages+=("$@")
 

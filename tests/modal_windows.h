@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include <QAction>
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -31,4 +32,13 @@ inline void RunWithModals(const std::function<void()>& trigger, const std::funct
     });
     poll.start();
     trigger();
+}
+
+// A menu item that opens a dialog returns first and opens it right after:
+// triggers the item, then lets the dialog open. For use as the trigger of
+// RunWithModals.
+inline void TriggerAndOpen(QAction& item)
+{
+    item.trigger();
+    QCoreApplication::processEvents();
 }

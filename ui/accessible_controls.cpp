@@ -1,12 +1,17 @@
 #include "ui/accessible_controls.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
+#include "ui/announcement.h"
 #include "ui/choice_list.h"
 #include "ui/link_label.h"
+#include "ui/result_line.h"
 #include "ui/star_box.h"
+#include "ui/star_row.h"
 
 namespace {
 
@@ -33,6 +38,71 @@ public:
 
 private:
     TStarBox* Box() const { return static_cast<TStarBox*>(widget()); }
+};
+
+// A team's star row: a slider from 1 to 5 whose value is the rating (0 until
+// one is chosen), also read in its name. Setting the value, or increasing
+// and decreasing it, clicks the star it names, as the row's keys do.
+class TStarRowAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TStarRowAccessible(TStarRow* row) : QAccessibleWidget(row, QAccessible::Slider) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name) return Row()->SpokenName();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QVariant currentValue() const override { return Row()->Rating(); }
+    void setCurrentValue(const QVariant& value) override { Choose(value.toInt()); }
+    QVariant maximumValue() const override { return HighestRating; }
+    QVariant minimumValue() const override { return LowestRating; }
+    QVariant minimumStepSize() const override { return 1; }
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() + QStringList{increaseAction(), decreaseAction()};
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == increaseAction()) {
+            Choose(Row()->Rating() + 1);
+        } else if (action == decreaseAction()) {
+            Choose(Row()->Rating() - 1);
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    static constexpr int LowestRating = 1;
+    static constexpr int HighestRating = 5;
+
+    TStarRow* Row() const { return static_cast<TStarRow*>(widget()); }
+    void Choose(int rating) const
+    {
+        if (Row()->isEnabled()) Row()->ClickStar(std::clamp(rating, LowestRating, HighestRating));
+    }
+};
+
+// Known by its accessible name alone: with none, it has no name, where Qt
+// would take the title of the group box around it.
+class TOwnNameAccessible : public QAccessibleWidget {
+public:
+    TOwnNameAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name) return widget()->accessibleName();
+        return QAccessibleWidget::text(kind);
+    }
 };
 
 // As Qt's own interface for a list, except for the name.
@@ -130,6 +200,11 @@ private:
 QAccessibleInterface* CreateAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String("TStarBox")) return new TStarBoxAccessible(static_cast<TStarBox*>(object));
+    if (className == QLatin1String("TStarRow")) return new TStarRowAccessible(static_cast<TStarRow*>(object));
+    if (className == QLatin1String("TResultLine"))
+        return new TOwnNameAccessible(static_cast<TResultLine*>(object), QAccessible::StaticText);
+    if (className == QLatin1String("TAnnouncement"))
+        return new TOwnNameAccessible(static_cast<TAnnouncement*>(object), QAccessible::Notification);
     if (className == QLatin1String("TChoiceList")) return new TChoiceListAccessible(static_cast<TChoiceList*>(object));
     if (className == QLatin1String("TLinkLabel")) return new TLinkLabelAccessible(static_cast<TLinkLabel*>(object));
     return nullptr;
@@ -138,3 +213,8 @@ QAccessibleInterface* CreateAccessible(const QString& className, QObject* object
 }  // namespace
 
 void InstallAccessibleControls() { QAccessible::installFactory(CreateAccessible); }
+
+void PlaceCarets(QWidget& window)
+{
+    for (QLineEdit* field : window.findChildren<QLineEdit*>()) field->setCursorPosition(field->cursorPosition());
+}

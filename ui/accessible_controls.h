@@ -7,8 +7,22 @@
 // - a drop-down list is named for what it asks on every desktop (on Linux
 //   Qt would name a list by the text it shows), and that text is its value;
 // - a link label is a link to the address it shows, and pressing it opens
-//   the address as a click does.
+//   the address as a click does;
+// - a star row is a slider whose value is its team's rating (ui/star_row.h);
+// - a result line has no name while it shows nothing, and an announcement
+//   is a notification (ui/result_line.h, ui/announcement.h).
 //
 // Each of these controls installs them when it is made; installing again
 // changes nothing.
 void InstallAccessibleControls();
+
+class QWidget;
+
+// A line edit reports the first placing of its caret as a move from nowhere,
+// even where the caret stays at the start of an empty field. A field that
+// takes the focus by Tab for the first time would report that move before
+// the focus itself, and Orca then takes the field as focused without
+// speaking its name. Placing every field's caret where it already is, once
+// the window is built, reports each first placing there and then: the caret
+// and selection events of later edits and visits go out as before.
+void PlaceCarets(QWidget& window);

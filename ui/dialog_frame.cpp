@@ -59,3 +59,14 @@ void FitWrappedLabels(QDialog& dialog)
         dialog.setFixedSize(dialog.width(), dialog.height() + lacking);
     }
 }
+
+void OpenModalSoon(QDialog& dialog)
+{
+    // With the dialog as the context, a call still queued when it goes is dropped.
+    QMetaObject::invokeMethod(
+        &dialog,
+        [&dialog] {
+            if (!dialog.isVisible()) dialog.exec();
+        },
+        Qt::QueuedConnection);
+}

@@ -19,3 +19,9 @@ void SetUpDialogFrame(QDialog& dialog, std::function<void()> fitText);
 // move down as far, and the dialog grows with them. Call once the texts and
 // the font are in place, before the dialog shows.
 void FitWrappedLabels(QDialog& dialog);
+
+// Opens the dialog modally as soon as the caller has returned to the event
+// loop, and returns at once: a menu item, or a screen reader choosing it,
+// gets its answer before the dialog's modal loop starts. Does nothing while
+// the dialog is open already.
+void OpenModalSoon(QDialog& dialog);

@@ -138,7 +138,8 @@ protected:
 
 void OfferFullText(QWidget& control, const QString& full, bool shortened)
 {
-    control.setAccessibleName(full);
+    // Screen readers hear of a new name; an unchanged one is not sent again.
+    if (control.accessibleName() != full) control.setAccessibleName(full);
     // A tooltip would read markup in the text: it gets the markup that shows
     // the text as it is.
     control.setToolTip(shortened ? Qt::convertFromPlainText(full, Qt::WhiteSpaceNormal) : QString());
@@ -156,10 +157,12 @@ void ShowResultLine(QLabel& label, const kickora::TNamedText& line, int maxWidth
         return metrics.boundingRect(QRect(), Qt::TextSingleLine, text).width() <= maxWidth;
     });
 
+    // Named first: a label that has a name of its own does not announce its
+    // text as a new name too.
+    OfferFullText(label, parts.Around(parts.Name), shown.Shortened);
     label.setTextFormat(Qt::PlainText);
     label.setText(shown.Text);
     label.adjustSize();
-    OfferFullText(label, parts.Around(parts.Name), shown.Shortened);
 }
 
 void ShowPanelCaption(QGroupBox& panel, const kickora::TNamedText& caption)

@@ -3,7 +3,7 @@
 // The shape of the main window's two team panels (Unit1.ui): for each team,
 // its panel and, row by row from the top, the row's label and its controls,
 // by the numbers in their object names ("Edit2", "ComboBox7", "PaintBox6",
-// "Label17"). The window finds its controls through this description, and so
+// "Label17", "StarRow2"). The window finds its controls through this description, and so
 // do the tests: neither keeps a table of its own.
 
 #include <array>
@@ -23,6 +23,7 @@ struct TTeamPanel {
     std::array<int, TeamRows> RowLabels;        // LabelN, by TTeamRow
     int NameEdit;                               // EditN
     std::array<int, 5> StarBoxes;               // PaintBoxN, left to right
+    int StarRow;                                // StarRowN, the stars' stop in the tab chain
     int VenueList;                              // ComboBoxN
     std::array<int, 5> ResultLists;             // ComboBoxN, left to right
     std::array<int, NumericRows> NumericEdits;  // EditN: place, table size, absent, rest days
@@ -36,8 +37,8 @@ struct TTeamPanel {
 };
 
 inline constexpr std::array<TTeamPanel, 2> TeamPanels{{
-    {1, 1, {1, 2, 3, 4, 6, 7, 8, 17}, 1, {1, 2, 3, 4, 5}, 1, {2, 3, 4, 5, 6}, {2, 3, 4, 9}},
-    {2, 2, {9, 11, 12, 13, 14, 15, 16, 18}, 5, {6, 7, 8, 9, 10}, 7, {8, 9, 10, 11, 12}, {6, 7, 8, 10}},
+    {1, 1, {1, 2, 3, 4, 6, 7, 8, 17}, 1, {1, 2, 3, 4, 5}, 1, 1, {2, 3, 4, 5, 6}, {2, 3, 4, 9}},
+    {2, 2, {9, 11, 12, 13, 14, 15, 16, 18}, 5, {6, 7, 8, 9, 10}, 2, 7, {8, 9, 10, 11, 12}, {6, 7, 8, 10}},
 }};
 
 // The eight numeric fields, team 1's first.

@@ -1,5 +1,6 @@
 // The main menu's help items open the dialogs that start-up created, modally
-// over the main window, and the same dialog each time.
+// over the main window, and the same dialog each time, once the item has
+// returned.
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -7,6 +8,7 @@
 #include "tests/modal_windows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -66,12 +68,19 @@ void TDialogMenuTest::menuItemOpensItsDialog()
     QStringList shownTexts;
     for (int showing = 0; showing < 2; ++showing) {
         QWidget* modal = nullptr;
-        RunWithModals([&] { action->trigger(); },
-                      [&](QWidget& w) {
-                          modal = &w;
-                          const auto* label = w.findChild<QLabel*>(textLabel);
-                          shownTexts.append(label ? label->text() : QString());
-                      });
+        bool returnedFirst = false;
+        RunWithModals(
+            [&] {
+                action->trigger();
+                returnedFirst = !QApplication::activeModalWidget();
+                QCoreApplication::processEvents();
+            },
+            [&](QWidget& w) {
+                modal = &w;
+                const auto* label = w.findChild<QLabel*>(textLabel);
+                shownTexts.append(label ? label->text() : QString());
+            });
+        QVERIFY(returnedFirst);  // the item answers before the dialog's modal loop
         QVERIFY(modal);
         QCOMPARE(modal->objectName(), dialog);
         QCOMPARE(modal->windowTitle(), QStringLiteral("Справка"));

@@ -58,6 +58,7 @@ private slots:
     void showsModallyTheSameEachTime();
     void helpText();
     void aboutTexts();
+    void aboutBoxIsDescribedInFull();
     void aboutImageIsTheUnstretchedIcon();
     void okButtonClosesAboutDialog();
     void feedbackLinkLooksLikeALink();
@@ -247,6 +248,24 @@ void TDialogsTest::aboutTexts()
     const auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("Button1"));
     QCOMPARE(ok->text(), QStringLiteral("Ok"));
     QCOMPARE(ok->size(), QSize(81, 25));
+}
+
+// A screen reader reads the about box whole as it opens: its description
+// holds every text in the order shown, and no label is left to be read on
+// its own, as an unrelated label, instead.
+void TDialogsTest::aboutBoxIsDescribedInFull()
+{
+    TForm3 dialog;
+    QStringList texts;
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"})
+        texts << LabelText(dialog, name);
+    QAccessibleInterface* about = QAccessible::queryAccessibleInterface(&dialog);
+    QCOMPARE(about->text(QAccessible::Description), texts.join(u'\n'));
+    QCOMPARE(about->text(QAccessible::Name), QStringLiteral("Справка"));
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(dialog.findChild<QLabel*>(name));
+        QVERIFY2(!label->relations(QAccessible::Labelled).isEmpty(), name);
+    }
 }
 
 void TDialogsTest::aboutImageIsTheUnstretchedIcon()

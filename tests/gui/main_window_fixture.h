@@ -23,6 +23,7 @@
 #include "tests/modal_windows.h"
 #include "ui/choice_list.h"
 #include "ui/star_box.h"
+#include "ui/star_row.h"
 #include "ui/team_panels.h"
 
 class TMainWindowFixture {
@@ -47,6 +48,7 @@ public:
     QLineEdit* Edit(int n) { return Control<QLineEdit>(qPrintable(ControlName("Edit", n))); }
     QComboBox* List(int n) { return Control<QComboBox>(qPrintable(ControlName("ComboBox", n))); }
     TStarBox* StarBox(int n) { return Control<TStarBox>(qPrintable(ControlName("PaintBox", n))); }
+    TStarRow* StarRow(int team) { return Control<TStarRow>(qPrintable(ControlName("StarRow", team))); }
     QLabel* Label(int n) { return Control<QLabel>(qPrintable(ControlName("Label", n))); }
     QString LabelText(const char* name) { return Control<QLabel>(name)->text(); }
 

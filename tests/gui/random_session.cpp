@@ -1,5 +1,6 @@
 #include "tests/gui/random_session.h"
 
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -149,8 +150,10 @@ void TRandomSessions::ConnectChecks()
     connect(button, &QPushButton::clicked, this, &TRandomSessions::ComputeDone);
     connect(window_.Control<QAction>("N2"), &QAction::triggered, this, &TRandomSessions::ResetDone);
     connect(window_.Control<QAction>("N4"), &QAction::triggered, this, [this] { exited_ = true; });
-    connect(window_.Control<QAction>("N6"), &QAction::triggered, this, [this] { DialogDone(Form2); });
-    connect(window_.Control<QAction>("N8"), &QAction::triggered, this, [this] { DialogDone(Form3); });
+    // The menu items open their dialogs once they have returned: a dialog is
+    // done when it closes. The window ends these connections with the session.
+    for (QDialog* dialog : std::initializer_list<QDialog*>{Form2, Form3})
+        connect(dialog, &QDialog::finished, &window_.Window(), [this, dialog] { DialogDone(dialog); });
     for (int box = 1; box <= 10; ++box)
         connect(window_.StarBox(box), &TStarBox::Click, this, [this, box] { StarClicked(box); });
     for (int list : {1, 7})

@@ -458,6 +458,10 @@ void TRandomSessions::MenuCommand(const char* menu, const char* item)
     expected_ = {0, 0, name == "N2" ? 1 : 0, name == "N6" || name == "N8" ? 1 : 0};
     Click(submenu, submenu->actionGeometry(window_.Control<QAction>(item)).center());
     if (name == "N4") Check(exited_, QStringLiteral("the exit command did not end the session"));
+    // The dialog opens once the item has returned, and is handled as it shows.
+    if (expected_.Dialogs == 1)
+        Check(QTest::qWaitFor([this] { return seen_.Dialogs > 0; }),
+              QStringLiteral("the dialog of %1 did not open and close").arg(QLatin1String(item)));
 }
 
 QLineEdit* TRandomSessions::AnyField()

@@ -5,10 +5,12 @@
 #include <QAbstractItemView>
 #include <QAccessibleBridge>
 #include <QAccessibleWidget>
+#include <QDialog>
 #include <QMenuBar>
 #include <QtPlugin>
 
 #include "tests/gui/main_window_fixture.h"
+#include "ui/announcement.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -23,8 +25,23 @@ namespace {
 // window for its accessible object, and hands bridges none; there the
 // stand-in asks like a client and listens ahead of UI Automation.
 QList<std::pair<QAccessible::Event, QObject*>> heard;
+QStringList announced;  // the texts of announcements heard, in order
 
-void Hear(QAccessibleEvent* event) { heard.append({event->type(), event->object()}); }
+void Hear(QAccessibleEvent* event)
+{
+    heard.append({event->type(), event->object()});
+    // An announcement: on Linux a notification that appears, on Windows a
+    // text value change, which UI Automation raises as a notification.
+    if (qobject_cast<TAnnouncement*>(event->object())) {
+#ifdef Q_OS_WIN
+        if (event->type() == QAccessible::ValueChanged)
+            announced << static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+#else
+        if (event->type() == QAccessible::ObjectShow)
+            announced << QAccessible::queryAccessibleInterface(event->object())->text(QAccessible::Name);
+#endif
+    }
+}
 
 class TScreenReader : public QAccessibleBridge {
 public:
@@ -91,6 +108,7 @@ private slots:
         SendMessageW(reinterpret_cast<HWND>(Window().winId()), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
 #endif
         heard.clear();
+        announced.clear();
     }
     void cleanup() { DestroyWindow(); }
 
@@ -143,8 +161,8 @@ private slots:
         QCOMPARE(items, (QStringList{"Программа", "Перезапустить", "Выход", "Справка", "Справка", "О программе"}));
     }
 
-    // Tab reaches 23 controls, and the 10 star boxes are pressed where they
-    // are. A control that hands its focus on (the text field of a list) is
+    // Tab reaches 25 controls, the two star rows among them, and the 10 star
+    // boxes are pressed where they are. A control that hands its focus on (the text field of a list) is
     // part of the one it hands it to.
     void everyControlHasANameOfItsOwn()
     {
@@ -166,7 +184,7 @@ private slots:
                      qPrintable(name + " names " + owners.value(name) + " and " + widget->objectName()));
             owners.insert(name, widget->objectName());
         }
-        QCOMPARE(controls, 33);
+        QCOMPARE(controls, 35);
     }
 
     // Qt names a list by its shown text on Linux; here the name stays and
@@ -198,7 +216,7 @@ private slots:
             const QAccessible::State state = Accessible(StarBox(box))->state();
             QVERIFY(state.checkable);
             QCOMPARE(bool(state.checked), box <= 2 || box > 5);
-            QVERIFY(!state.focusable);  // the tab order stays as it was
+            QVERIFY(!state.focusable);  // their row takes the focus for them
         }
         // A screen reader hears of the three stars that went out, and of no other.
         for (int box = 1; box <= 10; ++box)
@@ -282,6 +300,77 @@ private slots:
         QCOMPARE(Name(Control("Label20")), "Команда 2 - 33" + point + "96%");
         QCOMPARE(Accessible(Control("Label19"))->role(), QAccessible::StaticText);
         QCOMPARE(Name(Control("GroupBox2")), QStringLiteral(" Команда 2 "));
+    }
+
+    // The star row reads its team, row and rating, and tells of a change;
+    // setting its value clicks the star, as its keys do.
+    void starRowReadsItsRating()
+    {
+        QAccessibleInterface* row = Accessible(StarRow(1));
+        QCOMPARE(row->role(), QAccessible::Slider);
+        QVERIFY(row->state().focusable);
+        QCOMPARE(Name(StarRow(1)), QStringLiteral("Команда 1: Класс команды, не выбран"));
+        QCOMPARE(row->valueInterface()->currentValue().toInt(), 0);
+        QTest::keyClick(StarRow(1), Qt::Key_3);
+        QCOMPARE(Name(StarRow(1)), QStringLiteral("Команда 1: Класс команды, 3 из 5"));
+        QCOMPARE(row->valueInterface()->currentValue().toInt(), 3);
+        QVERIFY(Heard(QAccessible::ValueChanged, StarRow(1)));
+        QVERIFY(Heard(QAccessible::NameChanged, StarRow(1)));
+        QVERIFY(!Heard(QAccessible::ValueChanged, StarRow(2)));
+
+        ClickStar(2);  // a click is heard the same way
+        QCOMPARE(row->valueInterface()->currentValue().toInt(), 2);
+        row->valueInterface()->setCurrentValue(5);
+        QCOMPARE(Window().starRating1(), 5);
+        QCOMPARE(StarBox(5)->Kind(), TStarKind::Lit);
+        DoAction(StarRow(1), QAccessibleActionInterface::decreaseAction());
+        QCOMPARE(Window().starRating1(), 4);
+        QCOMPARE(Name(StarRow(2)), QStringLiteral("Команда 2: Класс команды, не выбран"));
+    }
+
+    // Until the first accepted request the result lines show nothing and
+    // read as nothing, not as the result area's title.
+    void emptyResultLinesHaveNoName()
+    {
+        QCOMPARE(Name(Control("Label19")), QString());
+        QCOMPARE(Name(Control("Label20")), QString());
+        EnterWorkedExample();
+        QTest::keyClick(Edit(2), Qt::Key_Backspace);
+        QVERIFY(CatchMessageBox([&] { Compute(); }));
+        QCOMPARE(Name(Control("Label19")), QString());  // a refused request changes nothing
+        Type(2, "3");
+        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        QCOMPARE(Name(Control("Label19")), "Команда 1 - 66" + ExpectedDecimalPoint() + "04%");
+    }
+
+    // An accepted request is announced once, both lines in order, also when
+    // they are the lines already shown; a refused one is not. A line whose
+    // text stays the same is not renamed again.
+    void acceptedRequestIsAnnounced()
+    {
+        EnterWorkedExample();
+        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        const QString point = ExpectedDecimalPoint();
+        const QString line2 = "Команда 2 - 33" + point + "96%";
+        QCOMPARE(announced, QStringList{"Команда 1 - 66" + point + "04%\n" + line2});
+
+        announced.clear();
+        heard.clear();
+        QTest::keyClick(Edit(1), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Edit(1), QStringLiteral("Spartak"));
+        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        QCOMPARE(announced, QStringList{"Spartak - 66" + point + "04%\n" + line2});
+        for (const char* renamed : {"Label19", "GroupBox1"})
+            QVERIFY2(Heard(QAccessible::NameChanged, Control(renamed)), renamed);
+        for (const char* same : {"Label20", "GroupBox2"})
+            QVERIFY2(!Heard(QAccessible::NameChanged, Control(same)), same);
+
+        announced.clear();
+        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        QCOMPARE(announced.size(), 1);
+        QTest::keyClick(Edit(2), Qt::Key_Backspace);
+        QVERIFY(CatchMessageBox([&] { Compute(); }));
+        QCOMPARE(announced.size(), 1);
     }
 
     // What a request changes is announced: the result lines and the captions.

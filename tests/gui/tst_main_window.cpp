@@ -138,19 +138,21 @@ private slots:
         Window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Window()));
         Edit(1)->setFocus();
-        const QRegularExpression controlName(QStringLiteral("^(Edit|ComboBox|Button)\\d+$"));
+        const QRegularExpression controlName(QStringLiteral("^(Edit|StarRow|ComboBox|Button)\\d+$"));
         QStringList visited;
-        for (int i = 0; i < 23; ++i) {
+        for (int i = 0; i < 25; ++i) {
             QWidget* focus = QApplication::focusWidget();
             while (focus && !controlName.match(focus->objectName()).hasMatch()) focus = focus->parentWidget();
             if (!focus) QFAIL("the focus left the window's controls");
             visited << focus->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(visited.join(' '), QStringLiteral("Edit1 ComboBox1 ComboBox2 ComboBox3 ComboBox4 ComboBox5 ComboBox6 "
-                                                   "Edit2 Edit3 Edit4 Edit9 Button1 "
-                                                   "Edit5 ComboBox7 ComboBox8 ComboBox9 ComboBox10 ComboBox11 "
-                                                   "ComboBox12 Edit6 Edit7 Edit8 Edit10"));
+        // Each star row sits after its team's name, where it is on screen.
+        QCOMPARE(visited.join(' '),
+                 QStringLiteral("Edit1 StarRow1 ComboBox1 ComboBox2 ComboBox3 ComboBox4 ComboBox5 ComboBox6 "
+                                "Edit2 Edit3 Edit4 Edit9 Button1 "
+                                "Edit5 StarRow2 ComboBox7 ComboBox8 ComboBox9 ComboBox10 ComboBox11 "
+                                "ComboBox12 Edit6 Edit7 Edit8 Edit10"));
     }
 
     void menuHasItsItemsWithoutShortcuts()
@@ -303,7 +305,7 @@ private slots:
         });
         const auto modalOpenedBy = [&](const char* item) {
             QWidget* seen = nullptr;
-            RunWithModals([&] { Control<QAction>(item)->trigger(); }, [&](QWidget& modal) { seen = &modal; });
+            RunWithModals([&] { TriggerAndOpen(*Control<QAction>(item)); }, [&](QWidget& modal) { seen = &modal; });
             return seen;
         };
         QVERIFY(!modalOpenedBy("N6"));  // no dialogs created: nothing happens

@@ -1,5 +1,5 @@
 // The star rating rows: the star outline, what each box shows after clicks,
-// repaints and the reset command, and the ratings behind them.
+// keys, repaints and the reset command, and the ratings behind them.
 
 #include <QPainter>
 
@@ -160,6 +160,82 @@ private slots:
         QCOMPARE(Pattern(*this, 1), QStringLiteral("LLuuu"));
         QCOMPARE(TopPointColour(StarBox(2)), Yellow);
         QCOMPARE(TopPointColour(StarBox(3)), Black);
+    }
+
+    void keysOnTheRowClickItsStars_data()
+    {
+        QTest::addColumn<int>("team");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("star");  // the star a click on which gives the same
+        QTest::newRow("digit") << 1 << QList<int>{Qt::Key_3} << 3;
+        QTest::newRow("digit on team 2") << 2 << QList<int>{Qt::Key_4} << 9;
+        QTest::newRow("End") << 1 << QList<int>{Qt::Key_End} << 5;
+        QTest::newRow("Home after a digit") << 1 << QList<int>{Qt::Key_4, Qt::Key_Home} << 1;
+        QTest::newRow("Right without a rating") << 1 << QList<int>{Qt::Key_Right} << 1;
+        QTest::newRow("Left without a rating") << 2 << QList<int>{Qt::Key_Left} << 6;
+        QTest::newRow("Left and Down") << 1 << QList<int>{Qt::Key_4, Qt::Key_Left, Qt::Key_Down} << 2;
+        QTest::newRow("Right and Up") << 1 << QList<int>{Qt::Key_2, Qt::Key_Right, Qt::Key_Up} << 4;
+        QTest::newRow("no further than 5") << 1 << QList<int>{Qt::Key_End, Qt::Key_Right} << 5;
+        QTest::newRow("no lower than 1") << 2 << QList<int>{Qt::Key_1, Qt::Key_Left} << 6;
+        QTest::newRow("keys of no star") << 1 << QList<int>{Qt::Key_2, Qt::Key_0, Qt::Key_6, Qt::Key_9, Qt::Key_A} << 2;
+    }
+    // The window after the keys looks and rates as after one click on the
+    // star; the other row is not touched.
+    void keysOnTheRowClickItsStars()
+    {
+        QFETCH(int, team);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, star);
+        struct TSeen {
+            int Rating1, Rating2;
+            QString Row1, Row2;
+            QImage Picture;
+        };
+        const auto seen = [&] {
+            return TSeen{Window().starRating1(), Window().starRating2(), Pattern(*this, 1), Pattern(*this, 6),
+                         Window().grab().toImage()};
+        };
+        for (int key : keys) QTest::keyClick(StarRow(team), static_cast<Qt::Key>(key));
+        const TSeen keyed = seen();
+        DestroyWindow();
+        CreateWindow();
+        ClickStar(star);
+        const TSeen clicked = seen();
+        QCOMPARE(keyed.Rating1, clicked.Rating1);
+        QCOMPARE(keyed.Rating2, clicked.Rating2);
+        QCOMPARE(keyed.Row1, clicked.Row1);
+        QCOMPARE(keyed.Row2, clicked.Row2);
+        QCOMPARE(keyed.Picture, clicked.Picture);
+    }
+
+    // A click on a star neither takes the focus nor draws it; Tab from the
+    // name field does, around the five stars and nowhere else. Team 1's panel
+    // is compared while no field of it has the focus, which draws a caret.
+    void focusShowsOnlyAfterTab()
+    {
+        Window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Window()));
+        auto* panel = Control("GroupBox1");
+        Edit(5)->setFocus();
+        const QImage before = panel->grab().toImage();
+        ClickStar(5);
+        QCOMPARE(QApplication::focusWidget(), Edit(5));
+        QCOMPARE(panel->grab().toImage(), before);
+
+        Edit(1)->setFocus();
+        QTest::keyClick(Edit(1), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), StarRow(1));
+        const QImage focused = panel->grab().toImage();
+        const qreal scale = focused.devicePixelRatio();
+        const QRect row(StarRow(1)->pos() * scale, StarRow(1)->size() * scale);
+        bool drawn = false;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x) {
+                if (focused.pixel(x, y) == before.pixel(x, y)) continue;
+                QVERIFY2(row.contains(x, y), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+                drawn = true;
+            }
+        QVERIFY(drawn);
     }
 
     void resetLightsEveryStarButKeepsRatings()

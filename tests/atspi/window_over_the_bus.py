@@ -1,0 +1,411 @@
+#!/usr/bin/python3
+"""The main window as a screen reader meets it: over the AT-SPI bus, read with libatspi.
+
+Starts a private D-Bus session, Xvfb, the accessibility bus and the program, then
+- reads the result lines before any request: they have no name;
+- presses Shift+Tab from the compute button into an empty numeric field, which
+  must report its focus before any caret move, so that Orca speaks its name;
+- presses Tab from team 1's name onto the star row and rates with its keys;
+- enters the worked example over the bus and presses the button: the result is
+  announced once, and a second request after renaming team 1 renames only what
+  changed;
+- presses both help menu items, which must answer while their dialogs are open.
+Every process started here is ended by its id. Exit 0 only when every check holds.
+usage: window_over_the_bus.py KICKORA
+"""
+import ctypes
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import warnings
+
+try:
+    import gi
+except ImportError:
+    sys.exit("FAIL: Python's gi is missing (scripts/deps.sh installs python3-gi and gir1.2-atspi-2.0)")
+
+warnings.simplefilter("ignore", DeprecationWarning)  # libatspi's get_*_iface, as screen readers use them
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+FAILS = []
+CONTEXT = GLib.MainContext.default()
+RESULT = "Команда 1 - 66.04%\nКоманда 2 - 33.96%"
+RENAMED = "Спартак - 66.04%\nКоманда 2 - 33.96%"
+# Stars, then the values typed into the venue, the last five results and the numeric fields.
+WORKED = {1: (4, ["Домашний ", "В", "В", "Н", "П", "В", "3", "16", "2", "5"]),
+          2: (3, ["Гостевой", "Н", "П", "В", "В", "Н", "8", "16", "0", "2"])}
+ROWS = ["Стадион"] + [f"Последние 5 матчей, матч {j}" for j in range(1, 6)] + [
+    "Место в турнирной таблице", "Всего мест в турнирой таблице",
+    "Количество отсутсвующих игроков основы", "Разница дней с последней игрой"]
+
+
+def check(ok, what):
+    print(("ok:   " if ok else "FAIL: ") + what, flush=True)
+    if not ok:
+        FAILS.append(what)
+    return ok
+
+
+def pump(seconds):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while CONTEXT.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def until(condition, limit=10.0):
+    end = time.monotonic() + limit
+    while time.monotonic() < end:
+        if condition():
+            return True
+        pump(0.02)
+    return condition()
+
+
+def kids(obj):
+    return [c for c in (obj.get_child_at_index(i) for i in range(obj.get_child_count())) if c]
+
+
+def walk(obj):
+    yield obj
+    for child in kids(obj):
+        yield from walk(child)
+
+
+def states(obj):
+    return {s.value_nick for s in obj.get_state_set().get_states()}
+
+
+class Desktop:
+    """The private session: its processes, the program and what it says on the bus."""
+
+    def __init__(self, program):
+        self.program_path, self.processes = program, []
+        self.folder = tempfile.mkdtemp(prefix="kickora-bus-test-")
+        self.log = open(os.path.join(self.folder, "processes.log"), "w")
+        self.events = []
+
+    def start(self, argv, env=None, ready_line=False):
+        """Starts a process; with ready_line, returns the line it writes to the fd named {fd}."""
+        read_end, write_end = os.pipe()
+        process = subprocess.Popen([a.replace("{fd}", str(write_end)) for a in argv], env=env,
+                                   stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log,
+                                   pass_fds=[write_end])
+        self.processes.append(process)
+        os.close(write_end)
+        line = b""
+        while ready_line and not line.endswith(b"\n"):
+            chunk = os.read(read_end, 256)
+            if not chunk:
+                raise RuntimeError(f"{argv[0]} did not start")
+            line += chunk
+        os.close(read_end)
+        return process, line.decode().strip()
+
+    def up(self):
+        # What the buses start for us is adopted by this process, so that it is ended too.
+        ctypes.CDLL(None).prctl(36, 1, 0, 0, 0)  # PR_SET_CHILD_SUBREAPER
+        env = os.environ
+        for name in ("AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SESSION_MANAGER"):
+            env.pop(name, None)
+        env["XDG_RUNTIME_DIR"] = os.path.join(self.folder, "run")
+        os.mkdir(env["XDG_RUNTIME_DIR"], 0o700)
+        env["DBUS_SESSION_BUS_ADDRESS"] = self.start(
+            ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], ready_line=True)[1]
+        env["DISPLAY"] = ":" + self.start(["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x1024x24",
+                                           "-nolisten", "tcp", "-noreset"], ready_line=True)[1]
+        launcher = shutil.which("at-spi-bus-launcher") or "/usr/libexec/at-spi-bus-launcher"
+        self.start([launcher, "--launch-immediately"])
+        session = Gio.bus_get_sync(Gio.BusType.SESSION)
+
+        def bus_up():
+            try:
+                session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                  GLib.VariantType("(s)"), Gio.DBusCallFlags.NO_AUTO_START, 1000, None)
+                return True
+            except GLib.Error:
+                return False
+        if not until(bus_up):
+            raise RuntimeError("the accessibility bus did not come up")
+
+        program_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                           LC_ALL="C.UTF-8", LANG="C.UTF-8")
+        self.program = self.start([self.program_path], env=program_env)[0]
+        Atspi.init()
+        desktop = Atspi.get_desktop(0)
+
+        def window_found():
+            for app in kids(desktop):
+                if app.get_process_id() == self.program.pid:
+                    frames = [w for w in kids(app) if w.get_name() == "Kickora"]
+                    if frames and any(o.get_name() == "Вывести результат" for o in walk(frames[0])):
+                        self.app, self.frame = app, frames[0]
+                        return True
+            return self.program.poll() is not None
+        if not until(window_found, 30) or self.program.poll() is not None:
+            raise RuntimeError("the program's window did not appear on the bus")
+        self.app.set_cache_mask(Atspi.Cache.NONE)  # what the program says now, not a cache
+        self.bus = Gio.DBusConnection.new_for_address_sync(
+            self._a11y_address(session),
+            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+            None, None)
+        window = self.xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.program.pid),
+                              "--name", "^Kickora$").split()
+        if not window:
+            raise RuntimeError("no visible X window of the program")
+        self.xdotool("windowfocus", "--sync", window[0])
+        self.named = {o.get_name(): o for o in walk(self.frame) if o.get_name()}
+        self.listener = Atspi.EventListener.new(self.heard)
+        for kind in ("object:state-changed:focused", "object:text-caret-moved", "object:state-changed:showing",
+                     "object:property-change:accessible-name", "object:property-change:accessible-value"):
+            self.listener.register(kind)
+
+    @staticmethod
+    def _a11y_address(session):
+        return session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                 GLib.VariantType("(s)"), Gio.DBusCallFlags.NO_AUTO_START, 1000, None)[0]
+
+    def heard(self, event):
+        try:
+            name, role = event.source.get_name(), event.source.get_role_name()
+        except GLib.Error:
+            name, role = "?", "gone"
+        self.events.append((event.type, role, name, event.detail1))
+
+    def settle(self, quiet=0.3):
+        """Waits until the program has said nothing for `quiet` seconds."""
+        seen, last = -1, time.monotonic()
+        while time.monotonic() - last < quiet:
+            pump(0.05)
+            if len(self.events) != seen:
+                seen, last = len(self.events), time.monotonic()
+
+    def since(self, mark, *kinds):
+        return [e for e in self.events[mark:] if not kinds or e[0] in kinds]
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True, timeout=30).stdout
+
+    def key(self, *keys):
+        for k in keys:
+            self.xdotool("key", k)
+            self.settle()
+
+    def act(self, obj, action):
+        """Calls an action as a screen reader does; returns a record that gets its answer."""
+        names = [obj.get_action_name(i) for i in range(obj.get_n_actions())]
+        if action not in names:
+            raise RuntimeError(f"{obj.get_role_name()} {obj.get_name()!r} offers no {action!r} action, only {names}")
+        record = {}
+
+        def answered(connection, result):
+            try:
+                record["answer"] = connection.call_finish(result).unpack()[0]
+            except GLib.Error as error:
+                record["answer"] = error.message
+        self.bus.call(obj.app.bus_name, obj.path, "org.a11y.atspi.Action", "DoAction",
+                      GLib.Variant("(i)", (names.index(action),)), GLib.VariantType("(b)"),
+                      Gio.DBusCallFlags.NONE, 60000, None, answered)
+        return record
+
+    def down(self):
+        pids = [self.program.pid] if getattr(self, "program", None) else []
+        for rounds in (pids, _descendants(os.getpid())):
+            for pid in rounds:
+                _signal(pid, signal.SIGTERM)
+            end = time.monotonic() + 3
+            while time.monotonic() < end and any(_running(p) for p in rounds):
+                _reap()
+                time.sleep(0.05)
+            for pid in filter(_running, rounds):
+                _signal(pid, signal.SIGKILL)
+            _reap()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def _parent_and_state(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return int(fields[1]), fields[0]
+    except (OSError, IndexError, ValueError):
+        return None
+
+
+def _running(pid):
+    found = _parent_and_state(pid)
+    return found is not None and found[1] != "Z"
+
+
+def _descendants(pid):
+    children = {}
+    for entry in filter(str.isdigit, os.listdir("/proc")):
+        found = _parent_and_state(int(entry))
+        if found:
+            children.setdefault(found[0], []).append(int(entry))
+
+    def below(p):
+        return [q for c in children.get(p, []) for q in below(c) + [c]]
+    return below(pid)
+
+
+def _signal(pid, sig):
+    try:
+        os.kill(pid, sig)
+    except ProcessLookupError:
+        pass
+
+
+def _reap():
+    while True:
+        try:
+            if os.waitpid(-1, os.WNOHANG)[0] == 0:
+                return
+        except ChildProcessError:
+            return
+
+
+# The checks -----------------------------------------------------------------------------------
+
+def result_lines(d):
+    area = next(o for o in walk(d.frame) if o.get_name() == " Вероятность победы ")
+    return [c for c in kids(area) if c.get_role_name() == "label"]
+
+
+def empty_lines_have_no_name(d):
+    names = [line.get_name() for line in result_lines(d)]
+    check(names == ["", ""], f"before any request the result lines have no name: {names!r}")
+
+
+def empty_field_reports_focus_first(d):
+    """Shift+Tab from the button into team 1's empty rest days, visited for the first time."""
+    field = d.named["Команда 1: Разница дней с последней игрой"]
+    d.named["Вывести результат"].get_component_iface().grab_focus()
+    until(lambda: "focused" in states(d.named["Вывести результат"]))
+    d.settle()
+    mark = len(d.events)
+    d.key("shift+Tab")
+    mine = [e[0] for e in d.since(mark) if e[2] == field.get_name()]
+    focus = "object:state-changed:focused"
+    check(focus in mine and "object:text-caret-moved" not in mine[:mine.index(focus)],
+          f"an empty field reports its focus before any caret move: {mine}")
+
+
+def star_row_by_keys(d):
+    """Tab from team 1's name lands on the star row, whose keys rate like clicks."""
+    name = d.named["Команда 1: Название команды"]
+    name.get_component_iface().grab_focus()
+    until(lambda: "focused" in states(name))
+    d.settle()
+    mark = len(d.events)
+    d.key("Tab")
+    focused = [e for e in d.since(mark, "object:state-changed:focused") if e[3] == 1]
+    row_name = focused[-1][2] if focused else ""
+    check(focused and focused[-1][1] == "slider" and row_name.startswith("Команда 1: Класс команды, "),
+          f"Tab from team 1's name lands on its star row: {focused[-1:] if focused else 'no focus event'}")
+    stars = [d.named[f"Команда 1: Класс команды, звезда {j}"] for j in range(1, 6)]
+    for key, rating in (("3", 3), ("End", 5), ("Left", 4), ("Home", 1), ("Right", 2), ("4", 4)):
+        mark = len(d.events)
+        d.key(key)
+        lit = [j for j, star in enumerate(stars, 1) if "checked" in states(star)]
+        row = next(o for o in walk(d.frame) if o.get_role_name() == "slider"
+                   and o.get_name().startswith("Команда 1: "))
+        values = [e for e in d.since(mark, "object:property-change:accessible-value") if e[1] == "slider"]
+        check(lit == list(range(1, rating + 1)) and row.get_name() == f"Команда 1: Класс команды, {rating} из 5"
+              and row.get_value_iface().get_current_value() == rating and len(values) == 1,
+              f"{key} on the star row: stars {lit} lit, row read as {row.get_name()!r}, {len(values)} value events")
+
+
+def enter(d, team, stars, values):
+    d.act(d.named[f"Команда {team}: Класс команды, звезда {stars}"], "Press")
+    for row, value in zip(ROWS, values):
+        obj = d.named[f"Команда {team}: {row}"]
+        target = obj if obj.get_editable_text_iface() else next(c for c in kids(obj) if c.get_editable_text_iface())
+        target.set_text_contents(value)
+
+
+def result_is_announced(d):
+    for team, (stars, values) in WORKED.items():
+        enter(d, team, stars, values)
+    d.settle()
+    button = d.named["Вывести результат"]
+    mark = len(d.events)
+    d.act(button, "Press")
+    until(lambda: [line.get_name() for line in result_lines(d)] == RESULT.split("\n"))
+    d.settle()
+    shown = [e for e in d.since(mark, "object:state-changed:showing") if e[1] == "notification" and e[3] == 1]
+    check([e[2] for e in shown] == [RESULT], f"the accepted request is announced once, in order: {shown}")
+
+    d.named["Команда 1: Название команды"].set_text_contents("Спартак")
+    d.settle()
+    mark = len(d.events)
+    d.act(button, "Press")
+    until(lambda: result_lines(d)[0].get_name() == RENAMED.split("\n")[0])
+    d.settle()
+    shown = [e[2] for e in d.since(mark, "object:state-changed:showing") if e[1] == "notification" and e[3] == 1]
+    renamed = sorted({e[2] for e in d.since(mark, "object:property-change:accessible-name")
+                      if e[1] in ("label", "panel")})
+    check(shown == [RENAMED] and renamed == [" Спартак ", "Спартак - 66.04%"],
+          f"after renaming team 1 the request is announced ({shown}) and renames only what changed: {renamed}")
+
+
+def menu_items_answer_first(d):
+    menubar = next(o for o in kids(d.frame) if o.get_role_name() == "menu bar")
+    help_menu = next(m for m in kids(menubar) if m.get_name() == "Справка")
+    items = [c for c in list(walk(help_menu))[1:] if c.get_role_name() == "menu item"]
+    for item in items:
+        name = item.get_name()
+        record = d.act(item, "Press")
+
+        def dialogs():
+            return [w for w in kids(d.app) if w.get_role_name() == "dialog" and "showing" in states(w)]
+        # Answered while the dialog is still open: an action whose answer waits
+        # for the dialog's modal loop would answer only once it is closed.
+        opened = until(dialogs)
+        answered = until(lambda: "answer" in record)
+        check(opened and answered and record["answer"] is True and dialogs(),
+              f"«Справка → {name}» answers while its dialog is open: answered {record.get('answer', 'not yet')}")
+        for dialog in dialogs():
+            buttons = [o for o in walk(dialog) if o.get_role_name() == "push button"]
+            if buttons:
+                d.act(buttons[0], "Press")
+            else:  # the help dialog has none: Esc closes it
+                d.xdotool("key", "Escape")
+            until(lambda: "showing" not in states(dialog))
+        until(lambda: "answer" in record)
+
+
+def main():
+    if len(sys.argv) != 2 or not os.access(sys.argv[1], os.X_OK):
+        sys.exit(__doc__)
+    for tool in ("dbus-daemon", "Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            sys.exit(f"FAIL: {tool} is missing (scripts/deps.sh installs it)")
+    d = Desktop(os.path.abspath(sys.argv[1]))
+    try:
+        d.up()
+        empty_lines_have_no_name(d)
+        empty_field_reports_focus_first(d)
+        star_row_by_keys(d)
+        result_is_announced(d)
+        menu_items_answer_first(d)
+    except Exception as error:  # a step that broke is a failure, and every process still ends
+        check(False, f"{type(error).__name__}: {error}")
+    finally:
+        d.log.flush()
+        if FAILS:
+            with open(d.log.name, errors="replace") as f:
+                print("The output of the processes started here, last part:\n" + f.read()[-3000:])
+        d.down()
+    print(f"{len(FAILS)} failed" if FAILS else "every check holds")
+    sys.exit(1 if FAILS else 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,24 @@
+#include "ui/announcement.h"
+
+#include <QAccessible>
+
+#include "ui/accessible_controls.h"
+
+TAnnouncement::TAnnouncement(QWidget* parent) : QWidget(parent)
+{
+    InstallAccessibleControls();
+    resize(0, 0);
+    hide();
+}
+
+void TAnnouncement::Announce(const QString& message)
+{
+    // Hidden first, so that it appears again even with the message it has.
+    hide();
+    setAccessibleName(message);
+    show();
+#ifdef Q_OS_WIN
+    QAccessibleValueChangeEvent spoken(this, message);
+    QAccessible::updateAccessibility(&spoken);
+#endif
+}

@@ -1,0 +1,83 @@
+#include "ui/star_row.h"
+
+#include <algorithm>
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+#include "ui/accessible_controls.h"
+#include "ui/star_box.h"
+
+namespace {
+
+constexpr int LowestRating = 1;
+constexpr int HighestRating = 5;
+
+// The star a key on a row with `rating` clicks, or 0 for a key that is not
+// the row's.
+int StarForKey(const QKeyEvent& key, int rating)
+{
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return 0;
+    switch (key.key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up: return std::clamp(rating + 1, LowestRating, HighestRating);
+    case Qt::Key_Left:
+    case Qt::Key_Down: return std::clamp(rating - 1, LowestRating, HighestRating);
+    case Qt::Key_Home: return LowestRating;
+    case Qt::Key_End: return HighestRating;
+    default: break;
+    }
+    if (key.key() >= Qt::Key_0 + LowestRating && key.key() <= Qt::Key_0 + HighestRating) return key.key() - Qt::Key_0;
+    return 0;
+}
+
+}  // namespace
+
+TStarRow::TStarRow(QWidget* parent) : QWidget(parent)
+{
+    // The keyboard's alone: a click on a star leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+    InstallAccessibleControls();
+}
+
+void TStarRow::ClickStar(int star) { emit stars_[static_cast<std::size_t>(star - 1)]->Click(); }
+
+void TStarRow::ShowRating(int rating)
+{
+    if (rating == rating_) return;
+    rating_ = rating;
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    QAccessibleValueChangeEvent changed(this, rating);
+    QAccessible::updateAccessibility(&changed);
+}
+
+QString TStarRow::SpokenName() const
+{
+    const QString rating =
+        rating_ == 0 ? QStringLiteral("не выбран") : QStringLiteral("%1 из %2").arg(rating_).arg(HighestRating);
+    return accessibleName() + QStringLiteral(", ") + rating;
+}
+
+void TStarRow::keyPressEvent(QKeyEvent* event)
+{
+    const int star = StarForKey(*event, rating_);
+    if (star == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    ClickStar(star);
+}
+
+// QWidget repaints a widget that takes the focus as it takes and loses it.
+void TStarRow::paintEvent(QPaintEvent*)
+{
+    if (!hasFocus()) return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}
