@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs, through apt-get, whatever the build and the tests need and the
 # machine lacks. Packages already present are left alone. Further package
-# names on the command line are installed too (for the benchmarks).
+# names on the command line are installed too (for the benchmarks, the
+# Windows and the arm64 builds); name:ARCH adds ARCH to dpkg's architectures.
 set -euo pipefail
 
 packages=(
@@ -36,6 +37,16 @@ if ((${#missing[@]})); then
     [[ $(id -u) -eq 0 ]] || sudo="sudo"
     # Another installation running at the same time is waited for.
     lock=(-o DPkg::Lock::Timeout=600)
+    # A package of another architecture (name:arm64, through multiarch)
+    # needs that architecture added before the package lists are read.
+    for p in "${missing[@]}"; do
+        [[ $p == *:* ]] || continue
+        architecture=${p##*:}
+        if [[ $architecture != "$(dpkg --print-architecture)" ]] &&
+            ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
+            $sudo dpkg --add-architecture "$architecture"
+        fi
+    done
     $sudo apt-get "${lock[@]}" update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi

@@ -14,6 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/steps.sh
+source scripts/suite-arguments.sh
 
 windows_packages=(
     # The compilers, and the pkg-config wrapper that sees Windows libraries only.
@@ -31,15 +32,7 @@ windows_packages=(
 )
 step "Packages for the Windows build" scripts/deps.sh "${windows_packages[@]}"
 
-cmake_settings=()
-ctest_arguments=()
-for argument in "$@"; do
-    if [[ $argument == -D* ]]; then
-        cmake_settings+=("$argument")
-    else
-        ctest_arguments+=("$argument")
-    fi
-done
+split_arguments "$@"
 
 echo "== Qt for Windows =="
 start=$SECONDS

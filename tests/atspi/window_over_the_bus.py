@@ -11,7 +11,8 @@ Starts a private D-Bus session, Xvfb, the accessibility bus and the program, the
   changed;
 - presses both help menu items, which must answer while their dialogs are open.
 Every process started here is ended by its id. Exit 0 only when every check holds.
-usage: window_over_the_bus.py KICKORA
+usage: window_over_the_bus.py [EMULATOR...] KICKORA
+(a cross build's program starts through its emulator, as CTest starts its tests)
 """
 import ctypes
 import os
@@ -59,8 +60,13 @@ def pump(seconds):
         time.sleep(0.01)
 
 
+# How much longer than natively everything may take: a program running under
+# an emulator is some thirty times slower.
+PATIENCE = 1.0
+
+
 def until(condition, limit=10.0):
-    end = time.monotonic() + limit
+    end = time.monotonic() + limit * PATIENCE
     while time.monotonic() < end:
         if condition():
             return True
@@ -86,7 +92,7 @@ class Desktop:
     """The private session: its processes, the program and what it says on the bus."""
 
     def __init__(self, program):
-        self.program_path, self.processes = program, []
+        self.program_command, self.processes = program, []
         self.folder = tempfile.mkdtemp(prefix="kickora-bus-test-")
         self.log = open(os.path.join(self.folder, "processes.log"), "w")
         self.events = []
@@ -136,7 +142,7 @@ class Desktop:
 
         program_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            LC_ALL="C.UTF-8", LANG="C.UTF-8")
-        self.program = self.start([self.program_path], env=program_env)[0]
+        self.program = self.start(self.program_command, env=program_env)[0]
         Atspi.init()
         desktop = Atspi.get_desktop(0)
 
@@ -181,7 +187,7 @@ class Desktop:
     def settle(self, quiet=0.3):
         """Waits until the program has said nothing for `quiet` seconds."""
         seen, last = -1, time.monotonic()
-        while time.monotonic() - last < quiet:
+        while time.monotonic() - last < quiet * PATIENCE:
             pump(0.05)
             if len(self.events) != seen:
                 seen, last = len(self.events), time.monotonic()
@@ -382,12 +388,15 @@ def menu_items_answer_first(d):
 
 
 def main():
-    if len(sys.argv) != 2 or not os.access(sys.argv[1], os.X_OK):
+    if len(sys.argv) < 2 or not os.access(sys.argv[-1], os.X_OK):
         sys.exit(__doc__)
+    global PATIENCE
+    if len(sys.argv) > 2:
+        PATIENCE = 10.0
     for tool in ("dbus-daemon", "Xvfb", "xdotool"):
         if not shutil.which(tool):
             sys.exit(f"FAIL: {tool} is missing (scripts/deps.sh installs it)")
-    d = Desktop(os.path.abspath(sys.argv[1]))
+    d = Desktop(sys.argv[1:-1] + [os.path.abspath(sys.argv[-1])])
     try:
         d.up()
         empty_lines_have_no_name(d)

@@ -1,5 +1,6 @@
 # Makes the Debian package from the finished build, then checks the files it
-# installs and the packages it depends on.
+# installs, that it is for the machine its program runs on (arm64 from the
+# cross build), and the packages it depends on.
 #   cmake -DCPACK_COMMAND=... -DCPACK_CONFIG=.../CPackConfig.cmake -DWORK_DIR=... -P check_debian_package.cmake
 
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -42,6 +43,24 @@ endforeach()
 if(missing)
     list(JOIN missing "\n  " missing)
     message(FATAL_ERROR "The package lacks:\n  ${missing}")
+endif()
+
+# The ELF header names the program's machine in the two bytes at offset 18,
+# little-endian: 3e00 is x86-64, b700 AArch64.
+execute_process(COMMAND dpkg-deb --extract "${packages}" "${WORK_DIR}/contents" COMMAND_ERROR_IS_FATAL ANY)
+file(READ "${WORK_DIR}/contents/usr/bin/kickora" header LIMIT 20 HEX)
+string(SUBSTRING "${header}" 36 4 machine)
+set(architecture_of_3e00 amd64)
+set(architecture_of_b700 arm64)
+set(expected "${architecture_of_${machine}}")
+if(NOT header MATCHES "^7f454c46" OR NOT expected)
+    message(FATAL_ERROR "The packaged program is no x86-64 or AArch64 ELF program (header ${header})")
+endif()
+execute_process(COMMAND dpkg-deb --field "${packages}" Architecture
+    OUTPUT_VARIABLE architecture OUTPUT_STRIP_TRAILING_WHITESPACE)
+message("Architecture: ${architecture}")
+if(NOT architecture STREQUAL expected)
+    message(FATAL_ERROR "The package is for ${architecture}, its program for ${expected}")
 endif()
 
 execute_process(COMMAND dpkg-deb --field "${packages}" Depends
