@@ -51,8 +51,8 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    int starRating1() const { return StarRating1; }
-    int starRating2() const { return StarRating2; }
+    // Team 1's or team 2's star rating; 0 until one is chosen.
+    int TeamRating(int team) const { return team == 1 ? StarRating1 : StarRating2; }
 
 public slots:
     void Button1Click();  // compute

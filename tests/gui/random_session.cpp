@@ -493,8 +493,8 @@ void TRandomSessions::VenueChosen(int list)
 
 void TRandomSessions::CheckStars()
 {
-    const int rating1 = window_.Window().starRating1();
-    const int rating2 = window_.Window().starRating2();
+    const int rating1 = window_.Window().TeamRating(1);
+    const int rating2 = window_.Window().TeamRating(2);
     Check(rating1 == ratings_[0] && rating2 == ratings_[1],
           QStringLiteral("the ratings are %1 and %2 where the clicks gave %3 and %4")
               .arg(QString::number(rating1), QString::number(rating2), QString::number(ratings_[0]),

@@ -243,7 +243,7 @@ private slots:
             QImage Picture;
         };
         const auto seen = [&] {
-            return TSeen{Window().starRating1(), Window().starRating2(), Window().grab().toImage()};
+            return TSeen{Window().TeamRating(1), Window().TeamRating(2), Window().grab().toImage()};
         };
         ClickStar(box);
         const TSeen clicked = seen();
@@ -321,10 +321,10 @@ private slots:
         ClickStar(2);  // a click is heard the same way
         QCOMPARE(row->valueInterface()->currentValue().toInt(), 2);
         row->valueInterface()->setCurrentValue(5);
-        QCOMPARE(Window().starRating1(), 5);
+        QCOMPARE(Window().TeamRating(1), 5);
         QCOMPARE(StarBox(5)->Kind(), TStarKind::Lit);
         DoAction(StarRow(1), QAccessibleActionInterface::decreaseAction());
-        QCOMPARE(Window().starRating1(), 4);
+        QCOMPARE(Window().TeamRating(1), 4);
         QCOMPARE(Name(StarRow(2)), QStringLiteral("Команда 2: Класс команды, не выбран"));
     }
 

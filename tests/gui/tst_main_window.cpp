@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(Outcome(), accepted);
         QCOMPARE(Edit(1)->text(), QStringLiteral("Zenit"));
         QCOMPARE(field->text(), pasted);
-        QCOMPARE(Window().starRating1(), 4);
+        QCOMPARE(Window().TeamRating(1), 4);
     }
 
     // Reset restores the inputs, lights the stars and keeps the results and
@@ -272,8 +272,8 @@ private slots:
         for (int n = 1; n <= 12; ++n) QCOMPARE(ChoiceIndex(*List(n)), -1);
         for (int n = 1; n <= 10; ++n) QCOMPARE(StarBox(n)->Kind(), TStarKind::Lit);
         QCOMPARE(Outcome(), accepted);
-        QCOMPARE(Window().starRating1(), 4);
-        QCOMPARE(Window().starRating2(), 3);
+        QCOMPARE(Window().TeamRating(1), 4);
+        QCOMPARE(Window().TeamRating(2), 3);
 
         EnterWorkedExampleWithoutStars();
         QVERIFY(!CatchMessageBox([&] { Compute(); }));

@@ -108,8 +108,8 @@ private slots:
         QCOMPARE(Pattern(*this, 1), QStringLiteral("LLLLL"));
         QCOMPARE(Pattern(*this, 6), QStringLiteral("LLLLL"));
         QCOMPARE(TopPointColour(StarBox(5)), Yellow);
-        QCOMPARE(Window().starRating1(), 0);
-        QCOMPARE(Window().starRating2(), 0);
+        QCOMPARE(Window().TeamRating(1), 0);
+        QCOMPARE(Window().TeamRating(2), 0);
     }
 
     void clickSetsRatingAndRedrawsOnlyItsRow_data()
@@ -139,8 +139,8 @@ private slots:
             ClickStar(box);
             QCOMPARE(Pattern(*this, 1), row1);
             QCOMPARE(Pattern(*this, 6), row2);
-            QCOMPARE(Window().starRating1(), rating1);
-            QCOMPARE(Window().starRating2(), rating2);
+            QCOMPARE(Window().TeamRating(1), rating1);
+            QCOMPARE(Window().TeamRating(2), rating2);
         }
     }
 
@@ -149,7 +149,7 @@ private slots:
         QTest::mousePress(StarBox(2), Qt::LeftButton, {}, QPoint(9, 9));
         QTest::mouseRelease(StarBox(2), Qt::LeftButton, {}, QPoint(40, 9));
         QTest::mouseClick(StarBox(2), Qt::RightButton, {}, QPoint(9, 9));
-        QCOMPARE(Window().starRating1(), 0);
+        QCOMPARE(Window().TeamRating(1), 0);
         QCOMPARE(Pattern(*this, 1), QStringLiteral("LLLLL"));
     }
 
@@ -192,7 +192,7 @@ private slots:
             QImage Picture;
         };
         const auto seen = [&] {
-            return TSeen{Window().starRating1(), Window().starRating2(), Pattern(*this, 1), Pattern(*this, 6),
+            return TSeen{Window().TeamRating(1), Window().TeamRating(2), Pattern(*this, 1), Pattern(*this, 6),
                          Window().grab().toImage()};
         };
         for (int key : keys) QTest::keyClick(StarRow(team), static_cast<Qt::Key>(key));
@@ -246,8 +246,8 @@ private slots:
         QCOMPARE(Pattern(*this, 1), QStringLiteral("LLLLL"));
         QCOMPARE(Pattern(*this, 6), QStringLiteral("LLLLL"));
         QCOMPARE(TopPointColour(StarBox(3)), Yellow);
-        QCOMPARE(Window().starRating1(), 2);
-        QCOMPARE(Window().starRating2(), 4);
+        QCOMPARE(Window().TeamRating(1), 2);
+        QCOMPARE(Window().TeamRating(2), 4);
     }
 };
 
