@@ -38,7 +38,8 @@ echo "== Silent install: $installer /S"
 "$wine" "$installer" /S
 "$wineserver" -w
 for file in kickora.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll \
-    libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Uninstall.exe; do
+    libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll translations/qtbase_ru.qm translations/qtbase_en.qm \
+    Uninstall.exe; do
     [ -f "$folder/$file" ] || fail "not installed: Program Files/Kickora/$file"
 done
 shortcuts

@@ -1,9 +1,9 @@
 # Makes what Windows users download, kickora-<version>-win64.zip and the
 # installer kickora-<version>-win64.exe, into the build directory, and checks
-# that the zip holds a folder with the program and what it loads, and nothing
-# else.
+# that the zip holds a folder with the program and what it loads, Qt's
+# translations among them, and nothing else.
 #   cmake -DCPACK_COMMAND=... -DCPACK_CONFIG=.../CPackConfig.cmake -DOUTPUT_DIR=... -DVERSION=...
-#         -P make_windows_packages.cmake
+#         -DQT_TRANSLATIONS_DIR=... -P make_windows_packages.cmake
 
 set(name kickora-${VERSION}-win64)
 file(REMOVE "${OUTPUT_DIR}/${name}.zip" "${OUTPUT_DIR}/${name}.exe")
@@ -33,6 +33,16 @@ list(SORT entries)
 set(expected
     kickora.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll
     libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
+# Every translation Qt has of its own texts, Russian and English among them.
+file(GLOB translations RELATIVE "${QT_TRANSLATIONS_DIR}" "${QT_TRANSLATIONS_DIR}/qtbase_*.qm")
+foreach(language ru en)
+    list(FIND translations qtbase_${language}.qm at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "Qt has no translation qtbase_${language}.qm in ${QT_TRANSLATIONS_DIR}")
+    endif()
+endforeach()
+list(TRANSFORM translations PREPEND translations/)
+list(APPEND expected ${translations})
 list(TRANSFORM expected PREPEND "${name}/")
 list(SORT expected)
 if(NOT entries STREQUAL expected)
