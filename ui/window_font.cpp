@@ -56,10 +56,16 @@ std::optional<QString> FirstFittingFamily(const TInstalledFonts& installed)
 
 QString WindowFontFamily()
 {
-    if (std::optional<QString> family = FirstFittingFamily(TFontDatabase())) return *family;
+    // Each look-up of a family costs a start-up about a percent of its time,
+    // and the fonts stay as they are while the program runs: the three
+    // windows share one choice.
+    static const QString chosen = [] {
+        if (std::optional<QString> family = FirstFittingFamily(TFontDatabase())) return *family;
 #ifdef Q_OS_WIN
-    return Designed;
+        return Designed;
 #else
-    return InstalledStandIn(QStringLiteral("Arial"));
+        return InstalledStandIn(QStringLiteral("Arial"));
 #endif
+    }();
+    return chosen;
 }
