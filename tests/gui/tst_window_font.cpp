@@ -69,7 +69,7 @@ private slots:
         QTest::addColumn<TFaces>("installed");
         QTest::addColumn<QString>("chosen");  // empty: none fits
         const TFaces windows = {{MicrosoftSansSerif, Scalable}, {Arial, Scalable}};
-        auto with = [](TFaces faces, const QString& family, TFace face) {
+        auto with = [](TFaces faces, const QString& family, const TFace& face) {
             faces[family] = face;
             return faces;
         };
