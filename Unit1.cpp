@@ -39,9 +39,6 @@ constexpr int ClientWidth = 748;
 constexpr int ClientHeight = 309;
 constexpr int StatusBarHeight = 19;
 
-constexpr int WindowFontPixels = 10;
-constexpr int LargeFontPixels = 15;  // the row labels and the compute button
-
 QFont WindowFont()
 {
     QFont font(WindowFontFamily());

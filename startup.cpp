@@ -3,11 +3,13 @@
 #include <QApplication>
 
 #include "resources/kickora_icon.h"
+#include "ui/qt_translations.h"
 
 TForms CreateForms(TFontConfigurationLoad& fontConfiguration)
 {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kickora.Kickora"));
     QApplication::setWindowIcon(KickoraIcon());
+    LoadQtTranslations();
     // The main window is the first to need fonts.
     fontConfiguration.Wait();
 

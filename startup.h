@@ -1,9 +1,10 @@
 #pragma once
 
 // Kickora's start-up, shared by the program and its start-up benchmark: the
-// application-wide settings, then the main window, the help dialog and the
-// about dialog, in that order, the dialogs hidden. Form1, Form2 and Form3
-// point to them while the returned TForms lives.
+// application-wide settings and Qt's texts in the user's language, then the
+// main window, the help dialog and the about dialog, in that order, the
+// dialogs hidden. Form1, Form2 and Form3 point to them while the returned
+// TForms lives.
 
 #include <memory>
 

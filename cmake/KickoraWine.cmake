@@ -13,6 +13,11 @@ if(NOT KICKORA_WINE)
         "configure with -DBUILD_TESTING=OFF to build the program alone")
 endif()
 
+# Wine's own fonts (Debian's fonts-wine installs them here), for the window
+# tests that run a second time in a prefix that has them (run-under-wine).
+# scripts/test-windows.sh names its own unpacked copy of the package instead.
+set(KICKORA_WINE_FONTS /usr/share/wine/fonts CACHE PATH "Wine's own fonts (Debian: fonts-wine)")
+
 set(KICKORA_WINE_RUNNER "${CMAKE_BINARY_DIR}/run-under-wine")
 set(CMAKE_CROSSCOMPILING_EMULATOR "${KICKORA_WINE_RUNNER}")
 

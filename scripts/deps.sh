@@ -8,6 +8,8 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins
+    # Qt's own texts (the fields' context menus) in the user's language.
+    qt6-translations-l10n
     # Start-up reads the font configuration ahead of Qt.
     libfontconfig-dev
     libmpfr-dev libgmp-dev libgtest-dev

@@ -10,7 +10,9 @@
 # Qt for Windows comes from scripts/windows-qt.sh. The tests run in a new Wine
 # prefix, thrown away afterwards, on a virtual X display (Xvfb): on Windows
 # the windows need Qt's real platform, since its offscreen one finds no fonts
-# there.
+# there. The window font's and the dialogs' tests run once more in a second
+# prefix that has Wine's own fonts (scripts/wine-fonts.sh). No Wine run adds
+# anything to the host's desktop menus, which is checked at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/steps.sh
@@ -34,31 +36,57 @@ step "Packages for the Windows build" scripts/deps.sh "${windows_packages[@]}"
 
 split_arguments "$@"
 
-echo "== Qt for Windows =="
+echo "== Qt for Windows and Wine's fonts =="
 start=$SECONDS
 qt=$(scripts/windows-qt.sh)
-echo "== Qt for Windows: done in $((SECONDS - start)) s =="
+wine_fonts=$(scripts/wine-fonts.sh)
+echo "== Qt for Windows and Wine's fonts: done in $((SECONDS - start)) s =="
 jobs=$(nproc)
 build_windows() {
     cmake -S . -B build/windows -G Ninja -DKICKORA_WERROR=ON \
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.toolchain.cmake" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${cmake_settings[@]}"
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DKICKORA_WINE_FONTS="$wine_fonts" "${cmake_settings[@]}"
     cmake --build build/windows -j "$jobs"
 }
 step "Windows build (MinGW-w64)" build_windows
+
+# What Wine's menu builder would add for the host's desktop: menu entries,
+# menu folders, the menus that list them, and file types.
+data_home=${XDG_DATA_HOME:-$HOME/.local/share}
+config_home=${XDG_CONFIG_HOME:-$HOME/.config}
+desktop_menus() {
+    find "$data_home/applications" "$data_home/desktop-directories" "$config_home/menus" \
+        "$data_home/mime/packages" 2>/dev/null | sort
+}
+menus_before=$(desktop_menus)
+check_host_menus() {
+    local added
+    added=$(comm -13 <(echo "$menus_before") <(desktop_menus))
+    if [[ -n $added ]]; then
+        echo "The Windows tests added to the host's desktop menus:" >&2
+        echo "$added" >&2
+        return 1
+    fi
+    echo "Nothing added under $data_home/{applications,desktop-directories,mime/packages} or $config_home/menus"
+}
 
 run=$(mktemp -d)
 export WINEPREFIX=$run/wine
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 cleanup() {
-    "$wineserver" -k 2>/dev/null || true
+    # The second prefix, with Wine's fonts, is named after the first (run-under-wine).
+    for prefix in "$WINEPREFIX" "$WINEPREFIX-fonts"; do
+        WINEPREFIX=$prefix "$wineserver" -k 2>/dev/null || true
+    done
     rm -rf "$run"
 }
 trap cleanup EXIT
 
 step "Windows tests under Wine" xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
     ctest --test-dir build/windows --output-on-failure -j "$jobs" "${ctest_arguments[@]}"
+step "The host's desktop menus" check_host_menus
 
 for download in build/windows/kickora-*-win64.zip build/windows/kickora-*-win64.exe; do
     [[ ! -f $download ]] || echo "Made $download"

@@ -5,6 +5,10 @@
 #     repository, when that prebuilt copy is there;
 #   - otherwise built from Debian's source package qt6-base with Debian's
 #     qt6-base-dev as the host tools, which takes about an hour on two cores.
+# Qt's translations of its own texts (qtbase_*.qm) are not part of qtbase:
+# they are added to the folder's translations/, where a Qt installation keeps
+# them, from Debian's qt6-translations-l10n of the same Qt version (the files
+# are the same on every platform).
 # The cache is ${KICKORA_CACHE:-~/.cache/kickora}; what is in it is reused.
 # Everything but the folder's name goes to stderr.
 set -euo pipefail
@@ -18,9 +22,30 @@ cache=${KICKORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kickora}
 qt=$cache/$qt_name
 toolchain=$PWD/cmake/mingw-w64-x86_64.toolchain.cmake
 
-if [[ -f $qt/lib/cmake/Qt6/qt.toolchain.cmake ]]; then
+# Adds Qt's translations when the folder lacks them, then prints the folder.
+finish() {
+    local translations=$qt/translations
+    if [[ ! -f $translations/qtbase_ru.qm ]]; then
+        scripts/deps.sh qt6-translations-l10n >&2
+        local version
+        version=$(dpkg-query -W -f='${Version}' qt6-translations-l10n)
+        if [[ $version != 6.4.2-* ]]; then
+            echo "qt6-translations-l10n is $version, not Qt 6.4.2's" >&2
+            exit 1
+        fi
+        echo "Adding Qt's translations from qt6-translations-l10n $version" >&2
+        local partial=$translations.partial.$$
+        mkdir -p "$partial"
+        cp /usr/share/qt6/translations/qtbase_*.qm "$partial"
+        # A run at the same time may have added them first.
+        mv -T "$partial" "$translations" 2>/dev/null || rm -rf "$partial"
+    fi
     echo "$qt"
     exit 0
+}
+
+if [[ -f $qt/lib/cmake/Qt6/qt.toolchain.cmake ]]; then
+    finish
 fi
 mkdir -p "$cache"
 rm -rf "$qt.partial"
@@ -31,8 +56,7 @@ if [[ -f $prebuilt ]]; then
     mkdir -p "$qt.partial"
     tar -xJf "$prebuilt" -C "$qt.partial" --strip-components=1
     mv "$qt.partial" "$qt"
-    echo "$qt"
-    exit 0
+    finish
 fi
 
 echo "No prebuilt Qt for Windows at $prebuilt: building it from Debian's qt6-base (about an hour)" >&2
@@ -97,4 +121,4 @@ mkdir -p "$work/build"
 cp "$toolchain" "$qt.partial/toolchain.cmake"
 mv "$qt.partial" "$qt"
 rm -rf "$work"
-echo "$qt"
+finish

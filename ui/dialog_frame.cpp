@@ -40,7 +40,7 @@ void SetUpDialogFrame(QDialog& dialog, std::function<void()> fitText)
     dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QFont font(WindowFontFamily());
-    font.setPixelSize(11);
+    font.setPixelSize(DialogFontPixels);
     dialog.setFont(font);
     dialog.installEventFilter(new TShowingFilter(dialog, std::move(fitText)));
 }

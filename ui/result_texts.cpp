@@ -8,8 +8,10 @@
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QToolTip>
 
 #include "core/prediction.h"
 
@@ -140,9 +142,18 @@ void OfferFullText(QWidget& control, const QString& full, bool shortened)
 {
     // Screen readers hear of a new name; an unchanged one is not sent again.
     if (control.accessibleName() != full) control.setAccessibleName(full);
+    if (!shortened) {
+        control.setToolTip({});
+        return;
+    }
     // A tooltip would read markup in the text: it gets the markup that shows
-    // the text as it is.
-    control.setToolTip(shortened ? Qt::convertFromPlainText(full, Qt::WhiteSpaceNormal) : QString());
+    // the text as it is. Qt wraps a tooltip of markup into a box of its own
+    // proportions, where a plain one stays on one line unless it is wider
+    // than the screen: this one does the same.
+    const bool fitsScreen =
+        QFontMetrics(QToolTip::font()).horizontalAdvance(full) <= control.screen()->geometry().width();
+    control.setToolTip(fitsScreen ? QStringLiteral("<p style='white-space:nowrap'>%1</p>").arg(full.toHtmlEscaped())
+                                  : Qt::convertFromPlainText(full, Qt::WhiteSpaceNormal));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QKeySequence>
+#include <QScreen>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolTip>
@@ -74,6 +75,15 @@ int TitleInkRight(QGroupBox& panel)
         for (int x = 0; x < titled.width(); ++x)
             if (titled.pixel(x, y) != blank.pixel(x, y)) right = std::max(right, x);
     return right;
+}
+
+// The label Qt shows the tooltip in.
+const QLabel* ShownTooltip()
+{
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+            return qobject_cast<const QLabel*>(widget);
+    return nullptr;
 }
 
 QString LongName(int length)
@@ -170,6 +180,40 @@ private slots:
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(TooltipText(QToolTip::text()), QStringLiteral(" %1 ").arg(LongName(200)).simplified());
         QToolTip::hideText();
+    }
+
+    // The full result line's tooltip keeps to one line, as a plain tooltip
+    // does, and wraps only where it is wider than the screen.
+    void fullLineTooltipWrapsOnlyWiderThanTheScreen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("oneLine");
+        QTest::newRow("40 characters") << LongName(40) << true;
+        QTest::newRow("10,000 characters") << LongName(10'000) << false;
+    }
+    void fullLineTooltipWrapsOnlyWiderThanTheScreen()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, oneLine);
+        EnterWorkedExample();
+        Paste(Edit(1), name);
+        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        auto* label = Control<QLabel>("Label19");
+        const QPoint at = label->rect().center();
+        QHelpEvent event(QEvent::ToolTip, at, label->mapToGlobal(at));
+        QApplication::sendEvent(label, &event);
+        QTRY_VERIFY(QToolTip::isVisible());
+        const QLabel* tip = ShownTooltip();
+        QVERIFY(tip);
+        const int lines = tip->height() / tip->fontMetrics().lineSpacing();
+        const bool withinScreen = tip->width() <= tip->screen()->geometry().width();
+        QToolTip::hideText();
+        if (oneLine) {
+            QCOMPARE(lines, 1);
+        } else {
+            QVERIFY2(lines > 1, qPrintable(QString::number(lines)));
+            QVERIFY(withinScreen);
+        }
     }
 
 private:

@@ -1,18 +1,61 @@
-// The windows' font: "MS Sans Serif" where the system has it, as Windows
-// does; elsewhere a family of Arial's widths (the desktop's stand-in for
-// Arial on Linux, the host's Liberation Sans under Wine). At the given sizes
-// every row label of the main window then ends before the fields of its row.
+// The windows' font: the first of "MS Sans Serif", "Microsoft Sans Serif",
+// "Arial" (and under Wine the host's Liberation Sans) that writes Russian and
+// draws the windows' sizes as asked, else the desktop's stand-in for Arial.
+// At the given sizes every row label of the main window then ends before the
+// fields of its row.
 
 #include <QFontDatabase>
 #include <QFontInfo>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 
 #include "tests/gui/main_window_fixture.h"
 #include "ui/window_font.h"
 
 namespace {
-const QString Designed = QStringLiteral("MS Sans Serif");
-const QStringList ArialWidths = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+
+// An installed family as Qt reports it: the Cyrillic writing system or not,
+// and either scalable or a bitmap face in a few pixel sizes, of which Qt
+// draws the nearest.
+struct TFace {
+    bool Cyrillic = true;
+    QList<int> BitmapSizes;  // none: scalable
+};
+
+using TFaces = std::map<QString, TFace>;
+
+class TFakeFonts final : public TInstalledFonts {
+public:
+    explicit TFakeFonts(TFaces faces) : faces_(std::move(faces)) {}
+    bool Has(const QString& family) const override { return faces_.contains(family); }
+    bool WritesCyrillic(const QString& family) const override { return faces_.at(family).Cyrillic; }
+    int DrawnPixelSize(const QString& family, int pixels) const override
+    {
+        const QList<int>& sizes = faces_.at(family).BitmapSizes;
+        if (sizes.isEmpty()) return pixels;
+        return *std::ranges::min_element(sizes, {}, [&](int size) { return std::abs(size - pixels); });
+    }
+
+private:
+    TFaces faces_;
+};
+
+const QString MsSansSerif = QStringLiteral("MS Sans Serif");
+const QString MicrosoftSansSerif = QStringLiteral("Microsoft Sans Serif");
+const QString Arial = QStringLiteral("Arial");
+const QString LiberationSans = QStringLiteral("Liberation Sans");
+// The pixel heights of Windows' bitmap "MS Sans Serif" at 96 dots per inch,
+// as Qt lists them (Wine's has the first three).
+const QList<int> BitmapSizes = {13, 16, 20, 24, 29, 37};
+const TFace LatinBitmap{false, BitmapSizes};
+const TFace CyrillicBitmap{true, BitmapSizes};
+const TFace Scalable{};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(TFaces)
 
 class TWindowFontTest : public QObject, public TMainWindowFixture {
     Q_OBJECT
@@ -21,15 +64,58 @@ private slots:
     void init() { CreateWindow(); }
     void cleanup() { DestroyWindow(); }
 
-    void windowAsksForMsSansSerifOrAFamilyOfArialsWidths()
+    void familyWritesRussianAtTheGivenSizes_data()
+    {
+        QTest::addColumn<TFaces>("installed");
+        QTest::addColumn<QString>("chosen");  // empty: none fits
+        const TFaces windows = {{MicrosoftSansSerif, Scalable}, {Arial, Scalable}};
+        auto with = [](TFaces faces, const QString& family, const TFace& face) {
+            faces[family] = face;
+            return faces;
+        };
+        QTest::newRow("Western Windows: Latin-only bitmap MS Sans Serif")
+            << with(windows, MsSansSerif, LatinBitmap) << MicrosoftSansSerif;
+        QTest::newRow("Russian Windows: Cyrillic bitmap MS Sans Serif")
+            << with(windows, MsSansSerif, CyrillicBitmap) << MicrosoftSansSerif;
+        QTest::newRow("Cyrillic bitmap in the windows' sizes")
+            << with(windows, MsSansSerif, TFace{true, {10, 11, 15}}) << MsSansSerif;
+        QTest::newRow("bitmap lacking one of the windows' sizes")
+            << with(windows, MsSansSerif, TFace{true, {10, 15}}) << MicrosoftSansSerif;
+        QTest::newRow("scalable Cyrillic MS Sans Serif") << with(windows, MsSansSerif, Scalable) << MsSansSerif;
+        QTest::newRow("Latin-only MS Sans Serif and Arial")
+            << TFaces{{MsSansSerif, LatinBitmap}, {Arial, Scalable}} << Arial;
+        QTest::newRow("Latin-only everywhere")
+            << TFaces{{MsSansSerif, LatinBitmap}, {MicrosoftSansSerif, {false, {}}}, {Arial, {false, {}}}} << QString();
+#ifdef Q_OS_WIN
+        const QString wineStandIn = LiberationSans;
+#else
+        const QString wineStandIn;  // the stand-in comes from the desktop's configuration
+#endif
+        QTest::newRow("Wine with its fonts: Latin-only bitmap MS Sans Serif")
+            << TFaces{{MsSansSerif, LatinBitmap}, {QStringLiteral("Tahoma"), Scalable}, {LiberationSans, Scalable}}
+            << wineStandIn;
+        QTest::newRow("Wine without its fonts") << TFaces{{LiberationSans, Scalable}} << wineStandIn;
+        QTest::newRow("none at all") << TFaces{} << QString();
+    }
+    void familyWritesRussianAtTheGivenSizes()
+    {
+        QFETCH(TFaces, installed);
+        QFETCH(QString, chosen);
+        QCOMPARE(FirstFittingFamily(TFakeFonts(installed)).value_or(QString()), chosen);
+    }
+
+    // What Qt reports of the family the windows ask for on this system.
+    void windowsAskForAFamilyThatFits()
     {
         const QString family = WindowFontFamily();
         QCOMPARE(Window().font().family(), family);
-        if (QFontDatabase::hasFamily(Designed)) {
-            QCOMPARE(family, Designed);
-        } else {
-            const QString drawn = QFontInfo(Window().font()).family();
-            QVERIFY2(ArialWidths.contains(drawn), qPrintable(QStringLiteral("%1 draws %2").arg(family, drawn)));
+        QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic), qPrintable(family));
+        for (int pixels : {WindowFontPixels, DialogFontPixels, LargeFontPixels}) {
+            QFont font(family);
+            font.setPixelSize(pixels);
+            const QFontInfo drawn(font);
+            QCOMPARE(drawn.family(), family);
+            QCOMPARE(drawn.pixelSize(), pixels);
         }
     }
 

@@ -67,8 +67,8 @@ execute_process(COMMAND dpkg-deb --field "${packages}" Depends
     OUTPUT_VARIABLE depends OUTPUT_STRIP_TRAILING_WHITESPACE)
 message("Depends: ${depends}")
 # The widgets library comes from the program's links; the platform plugins
-# are loaded at run time and must be declared by hand.
-foreach(dependency libqt6widgets6 libqt6gui6 qt6-qpa-plugins)
+# and Qt's translations are loaded at run time and must be declared by hand.
+foreach(dependency libqt6widgets6 libqt6gui6 qt6-qpa-plugins qt6-translations-l10n)
     if(NOT depends MATCHES "(^|, )${dependency}( |,|$)")
         message(FATAL_ERROR "The package does not depend on ${dependency}")
     endif()

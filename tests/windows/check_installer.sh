@@ -1,14 +1,21 @@
 #!/bin/sh
 # Installs Kickora with its installer, silently, into a Wine prefix of its
-# own, in which nothing of the build is on the DLL path; starts the installed
-# program and checks that it shows its main window and lacks no DLL; then
-# uninstalls it and checks that nothing of it is left.
-#   check_installer.sh WINE INSTALLER VERSION WORK_DIR        (needs DISPLAY)
+# own, in which nothing of the build is on the DLL path: first over an
+# installation of an earlier version, then over itself. Each time it checks
+# the installed files, the Start-menu shortcuts and the entry in the list of
+# installed programs, and that nothing of the earlier installation is left.
+# Then it starts the installed program and checks that it shows its main
+# window and lacks no DLL, uninstalls it and checks that nothing of it is
+# left.
+#   check_installer.sh WINE INSTALLER VERSION WORK_DIR MAKENSIS EARLIER_INSTALLER_NSI NOTICES   (needs DISPLAY)
 set -eu
 wine=$1
 installer=$2
 version=$3
 work=$4
+makensis=$5
+earlier_script=$6
+notices=$7
 
 fail() {
     echo "FAIL: $*"
@@ -19,11 +26,17 @@ rm -rf "$work"
 mkdir -p "$work"
 export WINEPREFIX="$work/prefix"
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No .NET or HTML engine to download; and Wine's menu builder would copy the
+# installed shortcuts into the host's desktop menus.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset WINEPATH
 wineserver="$(dirname "$wine")/wineserver"
 [ -x "$wineserver" ] || wineserver="$(dirname "$wine")/wineserver64"
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
+
+echo "== An installer of an earlier version"
+echo "a stand-in" >"$work/stand-in"
+"$makensis" -V2 -DOUT="$work/earlier.exe" -DSTANDIN="$work/stand-in" "$earlier_script"
 
 echo "== A new Wine prefix"
 "$wine" wineboot --init
@@ -31,27 +44,72 @@ echo "== A new Wine prefix"
 
 drive_c="$WINEPREFIX/drive_c"
 folder="$drive_c/Program Files/Kickora"
+start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kickora'
-shortcuts() { find "$drive_c" -path '*Start Menu*' -iname 'Kickora*' | sort; }
+shortcuts() { find "$drive_c" -path '*Start Menu*' -iname '*Kickora*' | LC_ALL=C sort; }
+installed_files() { (cd "$folder" && find . -type f | LC_ALL=C sort); }
 
-echo "== Silent install: $installer /S"
+# The registry key as text: an export is UTF-16 whatever the host's locale.
+# (Wine writes the backslashes of values as they are.)
+exported() {
+    rm -f "$work/key.reg"
+    "$wine" reg export "$1" 'Z:'"$(echo "$work/key.reg" | tr / '\\')" >/dev/null 2>&1 || return 1
+    iconv -f UTF-16LE -t UTF-8 "$work/key.reg" | tr -d '\r'
+}
+
+check_installation() {
+    for file in kickora.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
+        styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
+        translations/qtbase_ru.qm translations/qtbase_en.qm Uninstall.exe; do
+        [ -f "$folder/$file" ] || fail "not installed: Program Files/Kickora/$file"
+    done
+    cmp -s "$folder/THIRD-PARTY-NOTICES.txt" "$notices" || fail "THIRD-PARTY-NOTICES.txt is not installed as it is"
+
+    # The shortcuts, in Russian: the program and its uninstaller.
+    shortcuts
+    [ "$(shortcuts)" = "$(printf '%s\n' "$start_menu/Kickora" "$start_menu/Kickora/Kickora.lnk" \
+        "$start_menu/Kickora/Удалить Kickora.lnk")" ] || fail "the Start-menu entries are not Kickora and «Удалить Kickora»"
+    grep -aFq 'C:\Program Files\Kickora\kickora.exe' "$start_menu/Kickora/Kickora.lnk" ||
+        fail "the shortcut Kickora does not start kickora.exe"
+    grep -aFq 'C:\Program Files\Kickora\Uninstall.exe' "$start_menu/Kickora/Удалить Kickora.lnk" ||
+        fail "the shortcut «Удалить Kickora» does not start Uninstall.exe"
+
+    entry=$(exported "$uninstall_key") || fail "the installed programs' list does not name Kickora"
+    echo "$entry"
+    has() { echo "$entry" | grep -Fqx "$1" || fail "the installed programs' list lacks $1"; }
+    has '"DisplayName"="Kickora"'
+    has "\"DisplayVersion\"=\"$version\""
+    has '"Publisher"="Проект Kickora"'
+    has '"DisplayIcon"="C:\Program Files\Kickora\kickora.exe"'
+    has '"UninstallString"="\"C:\Program Files\Kickora\Uninstall.exe\""'
+    has '"NoModify"=dword:00000001'
+    has '"NoRepair"=dword:00000001'
+    # The installed size in KiB, as the files add up.
+    bytes=$(find "$folder" -type f -printf '%s\n' | awk '{ total += $1 } END { print total }')
+    has "\"EstimatedSize\"=dword:$(printf '%08x' $((bytes / 1024)))"
+
+    # Nothing of the earlier installation is left.
+    [ ! -e "$folder/Qt6Network.dll" ] || fail "the earlier version's Qt6Network.dll is left"
+    ! exported 'HKLM\Software\The Kickora project' >/dev/null || fail "the earlier version's registry key is left"
+}
+
+echo "== Kickora 0.9.0, an earlier version"
+"$wine" "$work/earlier.exe" /S
+"$wineserver" -w
+[ -f "$folder/Qt6Network.dll" ] && [ -f "$start_menu/Kickora/Uninstall.lnk" ] ||
+    fail "the earlier version did not install"
+
+echo "== Silent install over it: $installer /S"
 "$wine" "$installer" /S
 "$wineserver" -w
-for file in kickora.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll \
-    libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Uninstall.exe; do
-    [ -f "$folder/$file" ] || fail "not installed: Program Files/Kickora/$file"
-done
-shortcuts
-shortcuts | grep -q '/Kickora\.lnk$' || fail "no Start-menu shortcut Kickora.lnk"
+check_installation
+files=$(installed_files)
 
-entry=$("$wine" reg query "$uninstall_key" | tr -d '\r')
-echo "$entry"
-echo "$entry" | grep -Eq 'DisplayName +REG_SZ +Kickora$' || fail "the installed programs' list does not name Kickora"
-echo "$entry" | grep -Eq "DisplayVersion +REG_SZ +$version\$" || fail "the installed programs' list does not give version $version"
-echo "$entry" | grep -Eq 'DisplayIcon +REG_SZ +C:\\Program Files\\Kickora\\kickora\.exe$' ||
-    fail "the installed programs' list does not show kickora.exe's icon"
-echo "$entry" | grep -Eq 'UninstallString +REG_SZ +"?C:\\Program Files\\Kickora\\Uninstall\.exe' ||
-    fail "the installed programs' list has no uninstaller"
+echo "== Silent install over the same version"
+"$wine" "$installer" /S
+"$wineserver" -w
+check_installation
+[ "$(installed_files)" = "$files" ] || fail "installing again changed the installed files"
 
 echo "== The installed program starts"
 # err+module reports a DLL that cannot be found or loaded.
@@ -81,6 +139,5 @@ echo "== Silent uninstall"
 "$wineserver" -w
 [ ! -e "$folder" ] || fail "left behind: $(find "$folder")"
 [ -z "$(shortcuts)" ] || fail "Start-menu entries left behind: $(shortcuts)"
-! "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the installed programs' list still names Kickora"
-! "$wine" reg query 'HKLM\Software\The Kickora project' >/dev/null 2>&1 || fail "registry entries left behind"
-echo "== Installed, started, uninstalled"
+! exported "$uninstall_key" >/dev/null || fail "the installed programs' list still names Kickora"
+echo "== Installed over an earlier version and over itself, started, uninstalled"
