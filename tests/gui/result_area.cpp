@@ -57,13 +57,9 @@ QString LineDisagreement(const QLabel& label, int room)
     const QString rest = share.match(full).captured();
     if (rest.isEmpty() || !shown.endsWith(rest) || !ShowsName(shown.chopped(rest.size()), full.chopped(rest.size())))
         return QStringLiteral("%1 shows %2 for %3").arg(label.objectName(), Shown(shown), Shown(full));
-    // Whether the whole line fits is measured as a label measures itself,
-    // which can be a pixel wider than the text's advance.
-    QLabel whole;
-    whole.setFont(label.font());
-    whole.setTextFormat(Qt::PlainText);
-    whole.setText(WithoutIsolates(full));
-    if (whole.sizeHint().width() <= room)
+    // Whether the whole line fits is measured as a label measures a line of
+    // text, which can be a pixel wider than the text's advance.
+    if (metrics.boundingRect(QRect(), Qt::TextSingleLine, WithoutIsolates(full)).width() <= room)
         return QStringLiteral("%1 shortened %2, which fits").arg(label.objectName(), Shown(full));
     return {};
 }
