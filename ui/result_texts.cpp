@@ -162,10 +162,10 @@ void ShowResultLine(QLabel& label, const kickora::TNamedText& line, int maxWidth
 {
     const TNamedParts parts(line);
     const QFontMetrics metrics = label.fontMetrics();
-    // Measured as the label measures itself, which can be a pixel wider than
-    // the text's advance.
+    // Measured as the label measures itself: a pixel wider than the text's
+    // advance at times, and with a tab in a name drawn out to the next stop.
     const TFitted shown = FitName(parts, metrics, [&](const QString& text) {
-        return metrics.boundingRect(QRect(), Qt::TextSingleLine, text).width() <= maxWidth;
+        return metrics.boundingRect(QRect(), Qt::TextSingleLine | Qt::TextExpandTabs, text).width() <= maxWidth;
     });
 
     // Named first: a label that has a name of its own does not announce its

@@ -45,10 +45,14 @@ QString LineDisagreement(const QLabel& label, int room)
     const QString full = Full(label, shown);
     if (!label.accessibleName().isEmpty() && label.textFormat() != Qt::PlainText)
         return label.objectName() + QStringLiteral(" reads its text as markup");
+    // A line's width as the label draws it: tabs in a name are drawn out to
+    // the next tab stop, which the text's advance leaves out.
     const QFontMetrics metrics = label.fontMetrics();
+    const auto drawnWidth = [&](const QString& text) {
+        return metrics.boundingRect(QRect(), Qt::TextSingleLine | Qt::TextExpandTabs, text).width();
+    };
     if (WithoutIsolates(shown) == WithoutIsolates(full)) {
-        // Measured as text is laid out: the label itself is a pixel wider.
-        if (metrics.horizontalAdvance(shown) > room)
+        if (drawnWidth(shown) > room)
             return QStringLiteral("%1 runs out of its place with %2").arg(label.objectName(), Shown(full));
         return {};
     }
@@ -57,9 +61,7 @@ QString LineDisagreement(const QLabel& label, int room)
     const QString rest = share.match(full).captured();
     if (rest.isEmpty() || !shown.endsWith(rest) || !ShowsName(shown.chopped(rest.size()), full.chopped(rest.size())))
         return QStringLiteral("%1 shows %2 for %3").arg(label.objectName(), Shown(shown), Shown(full));
-    // Whether the whole line fits is measured as a label measures a line of
-    // text, which can be a pixel wider than the text's advance.
-    if (metrics.boundingRect(QRect(), Qt::TextSingleLine, WithoutIsolates(full)).width() <= room)
+    if (drawnWidth(WithoutIsolates(full)) <= room)
         return QStringLiteral("%1 shortened %2, which fits").arg(label.objectName(), Shown(full));
     return {};
 }

@@ -119,6 +119,8 @@ private slots:
         QTest::newRow("Arabic with digits") << "الأهلي ١٩٠٧" << true;
         QTest::newRow("right-to-left override") << "\u202Eabc" << true;
         QTest::newRow("open isolate") << "a\u2067b" << true;
+        // A tab is drawn out to the next tab stop, far wider than its advance.
+        QTest::newRow("tab") << "Команда \t51" << false;
         QTest::newRow("40 characters") << LongName(40) << false;
         QTest::newRow("200 characters") << LongName(200) << false;
         QTest::newRow("10,000 characters") << LongName(10'000) << false;
