@@ -1,6 +1,7 @@
 #include "tests/gui/random_session.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -323,9 +324,15 @@ bool TRandomSessions::ListPopupOpen() const
 int TRandomSessions::NumericFieldWithKeyboard()
 {
     if (PopupOpen() || QApplication::activeModalWidget()) return 0;
-    const QWidget* focus = window_.Window().focusWidget();
-    if (!focus || !focus->objectName().startsWith(QLatin1String("Edit"))) return 0;
-    const int edit = focus->objectName().mid(4).toInt();
+    return NumericFieldNumber(window_.Window().focusWidget());
+}
+
+int TRandomSessions::NumericFieldNumber(const QObject* object)
+{
+    const auto* field = qobject_cast<const QLineEdit*>(object);
+    if (!field || field->window() != &window_.Window() || !field->objectName().startsWith(QLatin1String("Edit")))
+        return 0;
+    const int edit = field->objectName().mid(4).toInt();
     return TNumericFields::IsNumeric(edit) ? edit : 0;
 }
 

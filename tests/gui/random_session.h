@@ -146,6 +146,8 @@ private:
     bool PopupOpen() const;
     bool ListPopupOpen() const;
     int NumericFieldWithKeyboard();
+    // The main window's numeric field `object` is, or 0.
+    int NumericFieldNumber(const QObject* object);
     void AfterEdit(const TFieldEdit& edit, const QString& cause, int resetsBefore);
 
     // The checks.

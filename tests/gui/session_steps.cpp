@@ -158,7 +158,9 @@ void TRandomSessions::UseInputMethod()
 
     const QString committed = random_.Percent(30) ? PlausibleNumber(random_, TNumberRole::Place) : TypedText(random_);
     Note(Shown(committed));
-    numeric_.Before(window_, NumericFieldWithKeyboard());
+    // Qt hands a commit to the focus object, also while a menu pops up over
+    // the window: the field under the menu takes it.
+    numeric_.Before(window_, NumericFieldNumber(target));
     const int resets = counts_.Resets;
     QInputMethodEvent commit;
     commit.setCommitString(committed);
