@@ -36,11 +36,12 @@ step "Packages for the Windows build" scripts/deps.sh "${windows_packages[@]}"
 
 split_arguments "$@"
 
-echo "== Qt for Windows and Wine's fonts =="
-start=$SECONDS
-qt=$(scripts/windows-qt.sh)
-wine_fonts=$(scripts/wine-fonts.sh)
-echo "== Qt for Windows and Wine's fonts: done in $((SECONDS - start)) s =="
+# Each script prints the folder it prepared; the build below names both.
+prepare_qt_and_fonts() {
+    qt=$(scripts/windows-qt.sh)
+    wine_fonts=$(scripts/wine-fonts.sh)
+}
+step "Qt for Windows and Wine's fonts" prepare_qt_and_fonts
 jobs=$(nproc)
 build_windows() {
     cmake -S . -B build/windows -G Ninja -DKICKORA_WERROR=ON \
