@@ -19,6 +19,7 @@
 #include "ui/choice_list.h"
 #include "ui/dialog_frame.h"
 #include "ui/digit_filter.h"
+#include "ui/find_control.h"
 #include "ui/message_boxes.h"
 #include "ui/result_texts.h"
 #include "ui/screen_centre.h"
@@ -73,9 +74,7 @@ void SetAutoSizedText(QLabel& label, const QString& text)
 template <class T>
 T* FindControl(const QObject& window, const char* kind, int number)
 {
-    T* control = window.findChild<T*>(ControlName(kind, number));
-    Q_ASSERT(control);
-    return control;
+    return FindControl<T>(window, ControlName(kind, number));
 }
 
 template <class T, std::size_t N>

@@ -17,6 +17,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/steps.sh
 source scripts/suite-arguments.sh
+source scripts/host-menus.sh
 
 windows_packages=(
     # The compilers, and the pkg-config wrapper that sees Windows libraries only.
@@ -53,25 +54,7 @@ build_windows() {
 }
 step "Windows build (MinGW-w64)" build_windows
 
-# What Wine's menu builder would add for the host's desktop: menu entries,
-# menu folders, the menus that list them, and file types.
-data_home=${XDG_DATA_HOME:-$HOME/.local/share}
-config_home=${XDG_CONFIG_HOME:-$HOME/.config}
-desktop_menus() {
-    find "$data_home/applications" "$data_home/desktop-directories" "$config_home/menus" \
-        "$data_home/mime/packages" 2>/dev/null | sort
-}
-menus_before=$(desktop_menus)
-check_host_menus() {
-    local added
-    added=$(comm -13 <(echo "$menus_before") <(desktop_menus))
-    if [[ -n $added ]]; then
-        echo "The Windows tests added to the host's desktop menus:" >&2
-        echo "$added" >&2
-        return 1
-    fi
-    echo "Nothing added under $data_home/{applications,desktop-directories,mime/packages} or $config_home/menus"
-}
+record_host_menus
 
 run=$(mktemp -d)
 export WINEPREFIX=$run/wine

@@ -25,10 +25,16 @@ check_layout() {
     # ones are named alone.
     local nested
     nested=$(git ls-files | grep / | sed 's|.*/||' | sort -u)
+    # git grep exits with 1 when nothing matches, which is no failure.
+    local includes status=0
+    includes=$(git grep -nE '^#include "[^/"]+"' -- '*.cpp' '*.h') || status=$?
+    if ((status > 1)); then
+        echo "Reading the includes failed: git grep exited with status $status" >&2
+        return "$status"
+    fi
     local misnamed
-    misnamed=$(git grep -nE '^#include "[^/"]+"' -- '*.cpp' '*.h' |
-        awk -F'"' 'NR == FNR { nested[$0] = 1; next } ($2 in nested) && !(system("test -e " $2) == 0)' \
-            <(echo "$nested") - || true)
+    misnamed=$(awk -F'"' 'NR == FNR { nested[$0] = 1; next } ($2 in nested) && !(system("test -e " $2) == 0)' \
+        <(echo "$nested") <(echo "$includes"))
     if [[ -n $misnamed ]]; then
         echo "Include these by their path from the project root:" >&2
         echo "$misnamed" >&2

@@ -22,6 +22,7 @@
 #include "Unit1.h"
 #include "tests/modal_windows.h"
 #include "ui/choice_list.h"
+#include "ui/find_control.h"
 #include "ui/star_box.h"
 #include "ui/star_row.h"
 #include "ui/team_panels.h"
@@ -41,9 +42,7 @@ public:
     template <class T = QWidget>
     T* Control(const char* name)
     {
-        T* control = window_->findChild<T*>(QString::fromLatin1(name));
-        if (!control) qFatal("no control named %s", name);
-        return control;
+        return FindControl<T>(*window_, QString::fromLatin1(name));
     }
     QLineEdit* Edit(int n) { return Control<QLineEdit>(qPrintable(ControlName("Edit", n))); }
     QComboBox* List(int n) { return Control<QComboBox>(qPrintable(ControlName("ComboBox", n))); }
