@@ -5,17 +5,12 @@
 
 #include "core/extended.h"
 #include "core/scoring.h"
+#include "tests/worked_example.h"
 
 namespace {
 
 using namespace kickora;
-
-TMatchEntry WorkedExample()
-{
-    return {
-        {"Команда 1", 4, VenueHome, {ResultWon, ResultWon, ResultDrawn, ResultLost, ResultWon}, "3", "16", "2", "5"},
-        {"Команда 2", 3, VenueAway, {ResultDrawn, ResultLost, ResultWon, ResultWon, ResultDrawn}, "8", "16", "0", "2"}};
-}
+using samples::WorkedExample;
 
 template <class X>
 void ComputeRequest(benchmark::State& state)

@@ -22,7 +22,7 @@ struct TNamedText {
 };
 
 struct TPrediction {
-    double Share1 = 0;  // per cent; Share1 + Share2 is 100
+    double Share1 = 0;  // per cent; Share1 + Share2 is 100 within a few units in the last place
     double Share2 = 0;
     TNamedText ResultText1;  // "<name>" " - 66.04%"
     TNamedText ResultText2;

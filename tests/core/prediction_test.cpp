@@ -44,14 +44,14 @@ TYPED_TEST_SUITE(Scoring, ExtendedTypes);
 struct TExample {
     const char* Name;
     TMatchEntry Entry;
-    const char* Text1;
-    const char* Text2;
+    std::string Text1;
+    std::string Text2;
 };
 
 TYPED_TEST(Scoring, PrintsTheModelsFigures)
 {
     const TExample examples[] = {
-        {"worked example", WorkedExample(), "Команда 1 - 66.04%", "Команда 2 - 33.96%"},
+        {"worked example", WorkedExample(), WorkedExampleResults(".")[0], WorkedExampleResults(".")[1]},
         {"identical, neutral",
          {Team("A", 3, VenueNeutral, {W, D, L, W, D}, "4", "20", "1", "3"),
           Team("B", 3, VenueNeutral, {W, D, L, W, D}, "4", "20", "1", "3")},
@@ -86,8 +86,8 @@ TYPED_TEST(Scoring, PrintsTheModelsFigures)
         {"pasted blanks and signs read as numbers",
          {Team("Команда 1", 4, VenueHome, {W, W, D, L, W}, " +3", "  16", "+2", "5"),
           Team("Команда 2", 3, VenueAway, {D, L, W, W, D}, "8", "16", "-0", "$2")},
-         "Команда 1 - 66.04%",
-         "Команда 2 - 33.96%"},
+         WorkedExampleResults(".")[0],
+         WorkedExampleResults(".")[1]},
     };
     for (const auto& example : examples) {
         const TPrediction p = this->Predict(example.Entry);
@@ -142,8 +142,8 @@ TYPED_TEST(Scoring, RestOfFourDaysAndAwayOrNeutralCostNothing)
 TYPED_TEST(Scoring, UsesTheGivenDecimalSeparator)
 {
     const TPrediction p = this->Predict(WorkedExample(), ",");
-    EXPECT_EQ(p.ResultText1.Text(), "Команда 1 - 66,04%");
-    EXPECT_EQ(p.ResultText2.Text(), "Команда 2 - 33,96%");
+    EXPECT_EQ(p.ResultText1.Text(), WorkedExampleResults(",")[0]);
+    EXPECT_EQ(p.ResultText2.Text(), WorkedExampleResults(",")[1]);
 }
 
 // Each text quotes the name as typed, handed apart from the rest so that the
@@ -222,7 +222,7 @@ TEST(ComputePrediction, UsesTheBuildsArithmetic)
     const TCheckResult checked = CheckEntry(WorkedExample());
     const TPredictionResult result = ComputePrediction(std::get<TAcceptedEntry>(checked), ",");
     ASSERT_TRUE(std::holds_alternative<TPrediction>(result));
-    EXPECT_EQ(std::get<TPrediction>(result).ResultText1.Text(), "Команда 1 - 66,04%");
+    EXPECT_EQ(std::get<TPrediction>(result).ResultText1.Text(), samples::WorkedExampleResults(",")[0]);
 }
 
 }  // namespace

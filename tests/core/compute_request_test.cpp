@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/compute_request.h"
+#include "tests/core/sample_entries.h"
+
+namespace kickora {
+namespace {
+
+using samples::WorkedExample;
+
+std::string Outcome(const TRequestOutcome& outcome)
+{
+    if (const auto* prediction = std::get_if<TPrediction>(&outcome))
+        return prediction->ResultText1.Text() + " / " + prediction->ResultText2.Text();
+    if (std::holds_alternative<TRejected>(outcome)) return "rejected";
+    return "error: " + std::get<TConversionError>(outcome).Message();
+}
+
+// The whole request: the check's refusals and integer readings come first,
+// the prediction's decimal reading last, each with its own message.
+TEST(RunComputeRequest, GivesTheOneOutcomeOfTheRequest)
+{
+    const struct {
+        const char* Name;
+        std::function<void(TMatchEntry&)> Change;
+        std::string Expected;
+    } cases[] = {
+        {"worked example", [](TMatchEntry&) {},
+         samples::WorkedExampleResults(",")[0] + " / " + samples::WorkedExampleResults(",")[1]},
+        {"no stars", [](TMatchEntry& e) { e.Team1.Stars = 0; }, "rejected"},
+        {"place 0", [](TMatchEntry& e) { e.Team1.PlaceText = "0"; }, "rejected"},
+        {"empty place", [](TMatchEntry& e) { e.Team1.PlaceText.clear(); }, "error: '' is not a valid integer value"},
+        {"hexadecimal table size", [](TMatchEntry& e) { e.Team1.TableSizeText = e.Team2.TableSizeText = "$10"; },
+         "error: '$10' is not a valid floating point value"},
+    };
+    for (const auto& c : cases) {
+        TMatchEntry entry = WorkedExample();
+        c.Change(entry);
+        EXPECT_EQ(Outcome(RunComputeRequest(entry, ",")), c.Expected) << c.Name;
+    }
+}
+
+}  // namespace
+}  // namespace kickora
