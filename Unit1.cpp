@@ -4,6 +4,7 @@
 
 #include "Unit1.h"
 
+#include <algorithm>
 #include <variant>
 
 #include <QApplication>
@@ -12,20 +13,17 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
-#include "core/acceptance_check.h"
-#include "core/prediction.h"
+#include "core/compute_request.h"
 #include "ui/accessible_controls.h"
 #include "ui/announcement.h"
 #include "ui/choice_list.h"
 #include "ui/dialog_frame.h"
 #include "ui/digit_filter.h"
-#include "ui/find_control.h"
 #include "ui/message_boxes.h"
 #include "ui/result_texts.h"
 #include "ui/screen_centre.h"
 #include "ui/star_box.h"
 #include "ui/star_row.h"
-#include "ui/team_panels.h"
 #include "ui/window_font.h"
 #include "ui/windows_keys.h"
 
@@ -71,41 +69,24 @@ void SetAutoSizedText(QLabel& label, const QString& text)
     label.adjustSize();
 }
 
-template <class T>
-T* FindControl(const QObject& window, const char* kind, int number)
-{
-    return FindControl<T>(window, ControlName(kind, number));
-}
-
-template <class T, std::size_t N>
-std::array<T*, N> FindControls(const QObject& window, const char* kind, const std::array<int, N>& numbers)
-{
-    std::array<T*, N> controls{};
-    for (std::size_t i = 0; i < N; ++i) controls[i] = FindControl<T>(window, kind, numbers[i]);
-    return controls;
-}
-
-void ShowConversionError(QWidget* parent, const kickora::TConversionError& error)
-{
-    ShowError(parent, QString::fromStdString(error.Message()));
-}
-
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1), digitFilter_(new TDigitFilter(this))
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), digitFilter_(new TDigitFilter(this))
 {
     // The controls are born with the window font: setting it once they exist
     // would make every field lay its text out a second time.
     setFont(WindowFont());
     ui->setupUi(this);
-    team1_ = FindTeamControls(TeamPanels[0]);
-    team2_ = FindTeamControls(TeamPanels[1]);
-    for (const TTeamControls* team : {&team1_, &team2_}) team->StarRow->SetStars(team->Stars);
-    announcement_ = new TAnnouncement(ui->GroupBox3);
-
     // The submenus are reached through their menu bar actions.
-    ui->N1Submenu->menuAction()->setObjectName(QStringLiteral("N1"));
-    ui->N5Submenu->menuAction()->setObjectName(QStringLiteral("N5"));
+    ui->N1Submenu->menuAction()->setObjectName(ControlName("N", MainMenu.Program));
+    ui->N5Submenu->menuAction()->setObjectName(ControlName("N", MainMenu.Help));
+    controls_ = FindMainWindowControls(*this);
+
+    for (const TTeamControls& team : controls_.Teams) team.StarRow->SetStars(team.Stars);
+    controls_.Team(1).StarRow->ShowRatingOf(StarRating1);
+    controls_.Team(2).StarRow->ShowRatingOf(StarRating2);
+    announcement_ = new TAnnouncement(controls_.ResultArea);
 
     for (QComboBox* list : findChildren<QComboBox*>()) {
         // Filled with items, a list would otherwise start on the first one.
@@ -119,8 +100,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1), digit
     ApplyFonts();
     for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
 
-    ui->StatusBar1->setSizeGripEnabled(false);
-    ui->StatusBar1->setFixedHeight(StatusBarHeight);
+    controls_.StatusBar->setSizeGripEnabled(false);
+    controls_.StatusBar->setFixedHeight(StatusBarHeight);
     // The window's layout gives the menu bar its height for the width, which
     // the Windows styles make a pixel taller than its size hint.
     setFixedSize(ClientWidth, menuBar()->heightForWidth(ClientWidth) + ClientHeight);
@@ -128,36 +109,19 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1), digit
 
     ConnectHandlers();
     SetAccessibleNames();
+    SetTabChain();
     PlaceCarets(*this);
     UseWindowsKeys();
     FormCreate();
 }
 
-TForm1::~TForm1() { delete ui; }
-
-TForm1::TTeamControls TForm1::FindTeamControls(const TTeamPanel& panel) const
-{
-    return {
-        .Team = panel.Team,
-        .RowLabels = FindControls<QLabel>(*this, "Label", panel.RowLabels),
-        .Name = FindControl<QLineEdit>(*this, "Edit", panel.NameEdit),
-        .Stars = FindControls<TStarBox>(*this, "PaintBox", panel.StarBoxes),
-        .StarRow = FindControl<TStarRow>(*this, "StarRow", panel.StarRow),
-        .Venue = FindControl<QComboBox>(*this, "ComboBox", panel.VenueList),
-        .Results = FindControls<QComboBox>(*this, "ComboBox", panel.ResultLists),
-        .Place = FindControl<QLineEdit>(*this, "Edit", panel.NumericEdits[0]),
-        .TableSize = FindControl<QLineEdit>(*this, "Edit", panel.NumericEdits[1]),
-        .Absent = FindControl<QLineEdit>(*this, "Edit", panel.NumericEdits[2]),
-        .RestDays = FindControl<QLineEdit>(*this, "Edit", panel.NumericEdits[3]),
-    };
-}
+TForm1::~TForm1() = default;
 
 void TForm1::FormCreate()
 {
     // Message boxes take their caption from the application's name.
     QApplication::setApplicationName(QStringLiteral("Kickora"));
-    SetAutoSizedText(*ui->Label19, {});
-    SetAutoSizedText(*ui->Label20, {});
+    for (QLabel* line : controls_.ResultLines) SetAutoSizedText(*line, {});
 }
 
 void TForm1::ApplyFonts()
@@ -167,64 +131,63 @@ void TForm1::ApplyFonts()
 
     QFont largeFont = font();
     largeFont.setPixelSize(LargeFontPixels);
-    for (QGroupBox* panel : {ui->GroupBox1, ui->GroupBox2})
-        for (QLabel* label : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) label->setFont(largeFont);
-    ui->Button1->setFont(largeFont);
+    for (const TTeamControls& team : controls_.Teams)
+        for (QLabel* label : team.RowLabels) label->setFont(largeFont);
+    controls_.Button->setFont(largeFont);
 }
 
 void TForm1::ConnectHandlers()
 {
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(ui->N2, &QAction::triggered, this, &TForm1::N2Click);
-    connect(ui->N4, &QAction::triggered, this, &TForm1::N4Click);
-    connect(ui->N6, &QAction::triggered, this, &TForm1::N6Click);
-    connect(ui->N8, &QAction::triggered, this, &TForm1::N8Click);
+    connect(controls_.Button, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(controls_.Reset, &QAction::triggered, this, &TForm1::N2Click);
+    connect(controls_.Exit, &QAction::triggered, this, &TForm1::N4Click);
+    connect(controls_.Help, &QAction::triggered, this, &TForm1::N6Click);
+    connect(controls_.About, &QAction::triggered, this, &TForm1::N8Click);
 
     const std::array<void (TForm1::*)(), 10> starClicks{
         &TForm1::PaintBox1Click, &TForm1::PaintBox2Click, &TForm1::PaintBox3Click, &TForm1::PaintBox4Click,
         &TForm1::PaintBox5Click, &TForm1::PaintBox6Click, &TForm1::PaintBox7Click, &TForm1::PaintBox8Click,
         &TForm1::PaintBox9Click, &TForm1::PaintBox10Click};
-    for (int i = 0; i < 5; ++i) {
-        connect(team1_.Stars[i], &TStarBox::Click, this, starClicks[i]);
-        connect(team2_.Stars[i], &TStarBox::Click, this, starClicks[i + 5]);
-    }
+    const std::vector<TStarBox*> stars = controls_.StarBoxes();
+    for (std::size_t i = 0; i < stars.size(); ++i) connect(stars[i], &TStarBox::Click, this, starClicks[i]);
 
     // `activated` is the user's choice: a click or key in the list, or typed
     // text committed by Return or by leaving the field. Choices set from code
     // do not emit it, so the mirror never bounces back.
-    connect(ui->ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
-    connect(ui->ComboBox7, &QComboBox::activated, this, &TForm1::ComboBox7Change);
-    connect(ui->Edit3, &QLineEdit::textChanged, this, &TForm1::Edit3Change);
+    connect(controls_.Team(1).Venue, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+    connect(controls_.Team(2).Venue, &QComboBox::activated, this, &TForm1::ComboBox7Change);
+    connect(controls_.Team(1).TableSize(), &QLineEdit::textChanged, this, &TForm1::Edit3Change);
 
-    for (const TTeamControls* team : {&team1_, &team2_})
-        for (QLineEdit* field : {team->Place, team->TableSize, team->Absent, team->RestDays})
-            field->installEventFilter(digitFilter_);
+    for (const TTeamControls& team : controls_.Teams)
+        for (QLineEdit* field : team.Numeric) field->installEventFilter(digitFilter_);
 }
 
 void TForm1::SetAccessibleNames()
 {
-    for (const TTeamControls* team : {&team1_, &team2_}) {
-        const auto rowName = [team](TTeamRow row) {
-            return QStringLiteral("Команда %1: %2")
-                .arg(QString::number(team->Team), team->RowLabels[static_cast<std::size_t>(row)]->text());
+    for (const TTeamControls& team : controls_.Teams) {
+        const auto rowName = [&team](TTeamRow row) {
+            return QStringLiteral("Команда %1: %2").arg(QString::number(team.Team), team.RowLabel(row)->text());
         };
-        team->Name->setAccessibleName(rowName(TTeamRow::Name));
-        team->StarRow->setAccessibleName(rowName(TTeamRow::Class));
+        team.Name->setAccessibleName(rowName(TTeamRow::Name));
+        team.StarRow->setAccessibleName(rowName(TTeamRow::Class));
         for (int i = 0; i < 5; ++i) {
-            team->Stars[i]->setAccessibleName(rowName(TTeamRow::Class) + QStringLiteral(", звезда %1").arg(i + 1));
-            team->Results[i]->setAccessibleName(rowName(TTeamRow::LastFive) + QStringLiteral(", матч %1").arg(i + 1));
+            team.Stars[i]->setAccessibleName(rowName(TTeamRow::Class) + QStringLiteral(", звезда %1").arg(i + 1));
+            team.Results[i]->setAccessibleName(rowName(TTeamRow::LastFive) + QStringLiteral(", матч %1").arg(i + 1));
         }
-        team->Venue->setAccessibleName(rowName(TTeamRow::Venue));
-        team->Place->setAccessibleName(rowName(TTeamRow::Place));
-        team->TableSize->setAccessibleName(rowName(TTeamRow::TableSize));
-        team->Absent->setAccessibleName(rowName(TTeamRow::Absent));
-        team->RestDays->setAccessibleName(rowName(TTeamRow::RestDays));
+        team.Venue->setAccessibleName(rowName(TTeamRow::Venue));
+        for (TTeamRow row : NumericTeamRows) team.NumericField(row)->setAccessibleName(rowName(row));
     }
+}
+
+void TForm1::SetTabChain()
+{
+    const std::vector<QWidget*> chain = controls_.TabChain();
+    for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
 void TForm1::UseWindowsKeys()
 {
-    PressOnEnter(*ui->Button1);
+    PressOnEnter(*controls_.Button);
     TakeMenuBarOnF10(*this);
 }
 
@@ -235,63 +198,62 @@ kickora::TTeamEntry TForm1::ReadTeam(const TTeamControls& team, int stars) const
     entry.Stars = stars;
     entry.Venue = ChoiceIndex(*team.Venue);
     for (std::size_t i = 0; i < team.Results.size(); ++i) entry.Results[i] = ChoiceIndex(*team.Results[i]);
-    entry.PlaceText = team.Place->text().toStdString();
-    entry.TableSizeText = team.TableSize->text().toStdString();
-    entry.AbsentText = team.Absent->text().toStdString();
-    entry.RestDaysText = team.RestDays->text().toStdString();
+    entry.PlaceText = team.Place()->text().toStdString();
+    entry.TableSizeText = team.TableSize()->text().toStdString();
+    entry.AbsentText = team.Absent()->text().toStdString();
+    entry.RestDaysText = team.RestDays()->text().toStdString();
     return entry;
 }
 
 void TForm1::Button1Click()
 {
-    const kickora::TMatchEntry entry{ReadTeam(team1_, StarRating1), ReadTeam(team2_, StarRating2)};
-    const kickora::TCheckResult check = kickora::CheckEntry(entry);
-    if (std::holds_alternative<kickora::TRejected>(check)) {
+    const kickora::TMatchEntry entry{ReadTeam(controls_.Team(1), StarRating1),
+                                     ReadTeam(controls_.Team(2), StarRating2)};
+    const kickora::TRequestOutcome outcome =
+        kickora::RunComputeRequest(entry, QLocale::system().decimalPoint().toStdString());
+    if (const auto* prediction = std::get_if<kickora::TPrediction>(&outcome)) {
+        ShowPrediction(*prediction);
+    } else if (const auto* error = std::get_if<kickora::TConversionError>(&outcome)) {
+        ShowError(this, QString::fromStdString(error->Message()));
+    } else {
         ShowMessage(this, QStringLiteral("Внимание! Не все данные введены корректно."));
-        return;
     }
-    if (const auto* error = std::get_if<kickora::TConversionError>(&check)) {
-        ShowConversionError(this, *error);
-        return;
-    }
-
-    const kickora::TPredictionResult result = kickora::ComputePrediction(
-        std::get<kickora::TAcceptedEntry>(check), QLocale::system().decimalPoint().toStdString());
-    if (const auto* error = std::get_if<kickora::TConversionError>(&result)) {
-        ShowConversionError(this, *error);
-        return;
-    }
-    ShowPrediction(std::get<kickora::TPrediction>(result));
 }
 
 void TForm1::ShowPrediction(const kickora::TPrediction& prediction)
 {
     // Each result line keeps as far from the other, and from the result
     // area's right edge, as the first one starts from its left edge.
-    const int margin = ui->Label19->x();
-    ShowResultLine(*ui->Label19, prediction.ResultText1, ui->Label20->x() - margin - ui->Label19->x());
-    ShowResultLine(*ui->Label20, prediction.ResultText2, ui->GroupBox3->width() - margin - ui->Label20->x());
-    ShowPanelCaption(*ui->GroupBox1, prediction.PanelCaption1);
-    ShowPanelCaption(*ui->GroupBox2, prediction.PanelCaption2);
+    QLabel& line1 = *controls_.ResultLines[0];
+    QLabel& line2 = *controls_.ResultLines[1];
+    const int margin = line1.x();
+    ShowResultLine(line1, prediction.ResultText1, line2.x() - margin - line1.x());
+    ShowResultLine(line2, prediction.ResultText2, controls_.ResultArea->width() - margin - line2.x());
+    ShowPanelCaption(*controls_.Team(1).Panel, prediction.PanelCaption1);
+    ShowPanelCaption(*controls_.Team(2).Panel, prediction.PanelCaption2);
     // The focus stays on the button, where screen readers would not hear the
     // result lines change: both are announced, team 1's first.
-    announcement_->Announce(ui->Label19->accessibleName() + u'\n' + ui->Label20->accessibleName());
+    announcement_->Announce(line1.accessibleName() + u'\n' + line2.accessibleName());
 }
 
 void TForm1::N2Click()
 {
-    // Emptying Edit3 empties Edit7 too, before Edit7's own turn.
-    ui->Edit1->setText(QStringLiteral("Команда 1"));
-    for (QLineEdit* field : {ui->Edit2, ui->Edit3, ui->Edit4}) field->clear();
-    ui->Edit5->setText(QStringLiteral("Команда 2"));
-    for (QLineEdit* field : {ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9, ui->Edit10}) field->clear();
+    // The fields in the order of their numbers, Edit1 to Edit10, each name
+    // back to its team's start name: emptying Edit3 empties Edit7 too, before
+    // Edit7's own turn.
+    for (QLineEdit* field : controls_.Edits()) {
+        const auto named = std::find_if(controls_.Teams.begin(), controls_.Teams.end(),
+                                        [field](const TTeamControls& team) { return team.Name == field; });
+        if (named == controls_.Teams.end()) {
+            field->clear();
+        } else {
+            field->setText(QStringLiteral("Команда %1").arg(named->Team));
+        }
+    }
 
     DrawAllStarsLit();
 
-    for (const TTeamControls* team : {&team1_, &team2_}) {
-        team->Venue->setCurrentIndex(NoChoice);
-        for (QComboBox* list : team->Results) list->setCurrentIndex(NoChoice);
-    }
+    for (QComboBox* list : controls_.Lists()) list->setCurrentIndex(NoChoice);
 }
 
 void TForm1::N4Click() { close(); }
@@ -310,35 +272,30 @@ void TForm1::N8Click()
 
 void TForm1::StarClick(const TTeamControls& team, unsigned char& rating, int star)
 {
-    ShowStarRating(team, star);
+    team.StarRow->LightStars(star);
+    if (rating == star) return;
     rating = static_cast<unsigned char>(star);
-    team.StarRow->ShowRating(star);
+    team.StarRow->RatingChanged();
 }
 
-void TForm1::PaintBox1Click() { StarClick(team1_, StarRating1, 1); }
-void TForm1::PaintBox2Click() { StarClick(team1_, StarRating1, 2); }
-void TForm1::PaintBox3Click() { StarClick(team1_, StarRating1, 3); }
-void TForm1::PaintBox4Click() { StarClick(team1_, StarRating1, 4); }
-void TForm1::PaintBox5Click() { StarClick(team1_, StarRating1, 5); }
-void TForm1::PaintBox6Click() { StarClick(team2_, StarRating2, 1); }
-void TForm1::PaintBox7Click() { StarClick(team2_, StarRating2, 2); }
-void TForm1::PaintBox8Click() { StarClick(team2_, StarRating2, 3); }
-void TForm1::PaintBox9Click() { StarClick(team2_, StarRating2, 4); }
-void TForm1::PaintBox10Click() { StarClick(team2_, StarRating2, 5); }
-
-void TForm1::ShowStarRating(const TTeamControls& team, int rating)
-{
-    for (int i = 0; i < 5; ++i) team.Stars[i]->Draw(i < rating ? TStarKind::Lit : TStarKind::Unlit);
-}
+void TForm1::PaintBox1Click() { StarClick(controls_.Team(1), StarRating1, 1); }
+void TForm1::PaintBox2Click() { StarClick(controls_.Team(1), StarRating1, 2); }
+void TForm1::PaintBox3Click() { StarClick(controls_.Team(1), StarRating1, 3); }
+void TForm1::PaintBox4Click() { StarClick(controls_.Team(1), StarRating1, 4); }
+void TForm1::PaintBox5Click() { StarClick(controls_.Team(1), StarRating1, 5); }
+void TForm1::PaintBox6Click() { StarClick(controls_.Team(2), StarRating2, 1); }
+void TForm1::PaintBox7Click() { StarClick(controls_.Team(2), StarRating2, 2); }
+void TForm1::PaintBox8Click() { StarClick(controls_.Team(2), StarRating2, 3); }
+void TForm1::PaintBox9Click() { StarClick(controls_.Team(2), StarRating2, 4); }
+void TForm1::PaintBox10Click() { StarClick(controls_.Team(2), StarRating2, 5); }
 
 void TForm1::DrawAllStarsLit()
 {
-    ShowStarRating(team1_, 5);
-    ShowStarRating(team2_, 5);
+    for (const TTeamControls& team : controls_.Teams) team.StarRow->LightStars(TStarRow::HighestRating);
 }
 
-void TForm1::ComboBox1Change() { MirrorVenue(*ui->ComboBox1, *ui->ComboBox7); }
+void TForm1::ComboBox1Change() { MirrorVenue(*controls_.Team(1).Venue, *controls_.Team(2).Venue); }
 
-void TForm1::ComboBox7Change() { MirrorVenue(*ui->ComboBox7, *ui->ComboBox1); }
+void TForm1::ComboBox7Change() { MirrorVenue(*controls_.Team(2).Venue, *controls_.Team(1).Venue); }
 
-void TForm1::Edit3Change() { ui->Edit7->setText(ui->Edit3->text()); }
+void TForm1::Edit3Change() { controls_.Team(2).TableSize()->setText(controls_.Team(1).TableSize()->text()); }

@@ -4,17 +4,19 @@
 // the menu.
 //
 // A compute request flows like this: Button1Click reads the controls of both
-// panels and the two star ratings into a kickora::TMatchEntry, hands it to
-// kickora::CheckEntry, and shows the warning or the conversion error when the
-// entry does not pass. An accepted entry goes to kickora::ComputePrediction,
-// whose texts land in the result labels and the panel captions. Nothing else
-// is kept: the controls themselves hold every input.
+// panels and the two star ratings into a kickora::TMatchEntry and hands it to
+// kickora::RunComputeRequest, which checks it and, once accepted, predicts.
+// A refusal shows the warning, a conversion error its message, and a
+// prediction's texts land in the result labels and the panel captions.
+// Nothing else is kept: the controls themselves hold every input. The window
+// finds its controls through one description, ui/main_window_controls.h.
 //
-// The star ratings are the only inputs that live outside the controls. A click
-// on a star box sets its team's rating and redraws the row; the reset command
+// The star ratings are the only inputs that live outside the controls, here in
+// StarRating1 and StarRating2, which the star rows read. A click on a star box
+// sets its team's rating and lights its row up to that star; the reset command
 // lights every star again but keeps the ratings. Until the first click both
-// rows show five lit stars, as every star box starts lit; each box paints the
-// star last drawn into it, so no repaint of the window changes a row.
+// rows show five lit stars; a row keeps what it shows until the next click or
+// reset, so no repaint of the window changes it (ui/star_row.h).
 //
 // Screen readers know each control of a team panel by its team and its row
 // label, "Команда 1: Стадион"; the star boxes and the result lists also by
@@ -24,20 +26,15 @@
 // result lines in order. Enter presses the focused button and F10 takes the
 // menu bar, as on Windows.
 
-#include <array>
+#include <memory>
 
 #include <QMainWindow>
 
 #include "core/match_entry.h"
+#include "ui/main_window_controls.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
 class TDigitFilter;
 class TAnnouncement;
-class TStarBox;
-class TStarRow;
-struct TTeamPanel;
 namespace kickora {
 struct TPrediction;
 }
@@ -77,38 +74,20 @@ public slots:
     void Edit3Change();      // table-size mirror
 
 private:
-    // The controls of one team panel, in the order of the match entry, and
-    // the labels of its rows (ui/team_panels.h).
-    struct TTeamControls {
-        int Team;
-        std::array<QLabel*, 8> RowLabels;
-        QLineEdit* Name;
-        std::array<TStarBox*, 5> Stars;
-        TStarRow* StarRow;
-        QComboBox* Venue;
-        std::array<QComboBox*, 5> Results;
-        QLineEdit* Place;
-        QLineEdit* TableSize;
-        QLineEdit* Absent;
-        QLineEdit* RestDays;
-    };
-
-    TTeamControls FindTeamControls(const TTeamPanel& panel) const;
     void FormCreate();
     void ApplyFonts();
     void ConnectHandlers();
     void SetAccessibleNames();
+    void SetTabChain();
     void UseWindowsKeys();
 
     kickora::TTeamEntry ReadTeam(const TTeamControls& team, int stars) const;
     void ShowPrediction(const kickora::TPrediction& prediction);
     void StarClick(const TTeamControls& team, unsigned char& rating, int star);
-    void ShowStarRating(const TTeamControls& team, int rating);
     void DrawAllStarsLit();
 
-    Ui::TForm1* ui;
-    TTeamControls team1_;
-    TTeamControls team2_;
+    std::unique_ptr<Ui::TForm1> ui;
+    TMainWindowControls controls_;
     TDigitFilter* digitFilter_;
     TAnnouncement* announcement_ = nullptr;
 

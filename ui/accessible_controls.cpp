@@ -82,8 +82,8 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    static constexpr int LowestRating = 1;
-    static constexpr int HighestRating = 5;
+    static constexpr int LowestRating = TStarRow::LowestRating;
+    static constexpr int HighestRating = TStarRow::HighestRating;
 
     TStarRow* Row() const { return static_cast<TStarRow*>(widget()); }
     void Choose(int rating) const

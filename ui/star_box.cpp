@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "ui/accessible_controls.h"
+#include "ui/star_row.h"
 
 namespace {
 
@@ -16,12 +17,19 @@ constexpr int StarRadius = 8;
 
 TStarBox::TStarBox(QWidget* parent) : QWidget(parent) { InstallAccessibleControls(); }
 
-void TStarBox::Draw(TStarKind kind)
+void TStarBox::ShowStarOf(const TStarRow& row, int index)
 {
-    // Repaint only on a change: the box is transparent, so its repaint also
-    // repaints the window behind it, whose paint event draws the stars again.
-    if (kind == kind_) return;
-    kind_ = kind;
+    row_ = &row;
+    index_ = index;
+    update();
+}
+
+TStarKind TStarBox::Kind() const { return row_ ? row_->StarKind(index_) : TStarKind::Lit; }
+
+// Called on a change only: the box is transparent, so its repaint also
+// repaints the window behind it, whose paint event draws the stars again.
+void TStarBox::KindChanged()
+{
     update();
 
     QAccessible::State lit;
@@ -33,7 +41,7 @@ void TStarBox::Draw(TStarKind kind)
 void TStarBox::paintEvent(QPaintEvent*)
 {
     QPainter canvas(this);
-    DrawStar(StarCentre, StarCentre, StarRadius, kind_, canvas);
+    DrawStar(StarCentre, StarCentre, StarRadius, Kind(), canvas);
 }
 
 void TStarBox::mousePressEvent(QMouseEvent* event) { click_.Press(*event); }

@@ -5,20 +5,22 @@
 #include "ui/left_click.h"
 #include "ui/star_drawing.h"
 
-// One box of a star rating row: an 18 x 18 area showing one star outline.
-//
-// Stars can only be painted from a paint event, so the box remembers the kind
-// last drawn into it and paints that every time; a repaint never changes what
-// the row shows. It starts lit. Screen readers see a check box, checked while
-// lit, that they can press (ui/accessible_controls.h).
+class TStarRow;
+
+// One box of a star rating row: an 18 x 18 area showing one star outline,
+// lit or unlit as its row says (ui/star_row.h); a box outside a row shows a
+// lit star. Screen readers see a check box, checked while lit, that they can
+// press (ui/accessible_controls.h).
 class TStarBox : public QWidget {
     Q_OBJECT
 public:
     explicit TStarBox(QWidget* parent = nullptr);
 
-    // Shows the star in the given kind from now on.
-    void Draw(TStarKind kind);
-    TStarKind Kind() const { return kind_; }
+    // The box shows the star of `row` at `index` (0..4, from the left).
+    void ShowStarOf(const TStarRow& row, int index);
+    TStarKind Kind() const;
+    // Draws the star again and tells screen readers: its row changed it.
+    void KindChanged();
 
 signals:
     // A left-button press and release, both inside the box.
@@ -30,6 +32,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    TStarKind kind_ = TStarKind::Lit;
+    const TStarRow* row_ = nullptr;
+    int index_ = 0;
     TLeftClick click_;
 };

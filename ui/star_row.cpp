@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int LowestRating = 1;
-constexpr int HighestRating = 5;
+constexpr int LowestRating = TStarRow::LowestRating;
+constexpr int HighestRating = TStarRow::HighestRating;
 
 // The star a key on a row with `rating` clicks, or 0 for a key that is not
 // the row's.
@@ -42,28 +42,42 @@ TStarRow::TStarRow(QWidget* parent) : QWidget(parent)
     InstallAccessibleControls();
 }
 
+void TStarRow::SetStars(const std::array<TStarBox*, 5>& stars)
+{
+    stars_ = stars;
+    for (std::size_t i = 0; i < stars_.size(); ++i) stars_[i]->ShowStarOf(*this, static_cast<int>(i));
+}
+
 void TStarRow::ClickStar(int star) { emit stars_[static_cast<std::size_t>(star - 1)]->Click(); }
 
-void TStarRow::ShowRating(int rating)
+void TStarRow::RatingChanged()
 {
-    if (rating == rating_) return;
-    rating_ = rating;
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
-    QAccessibleValueChangeEvent changed(this, rating);
+    QAccessibleValueChangeEvent changed(this, Rating());
     QAccessible::updateAccessibility(&changed);
 }
 
 QString TStarRow::SpokenName() const
 {
     const QString rating =
-        rating_ == 0 ? QStringLiteral("не выбран") : QStringLiteral("%1 из %2").arg(rating_).arg(HighestRating);
+        Rating() == 0 ? QStringLiteral("не выбран") : QStringLiteral("%1 из %2").arg(Rating()).arg(HighestRating);
     return accessibleName() + QStringLiteral(", ") + rating;
+}
+
+void TStarRow::LightStars(int count)
+{
+    const int before = litStars_;
+    litStars_ = count;
+    for (std::size_t i = 0; i < stars_.size(); ++i) {
+        const int index = static_cast<int>(i);
+        if ((index < before) != (index < count)) stars_[i]->KindChanged();
+    }
 }
 
 void TStarRow::keyPressEvent(QKeyEvent* event)
 {
-    const int star = StarForKey(*event, rating_);
+    const int star = StarForKey(*event, Rating());
     if (star == 0) {
         QWidget::keyPressEvent(event);
         return;

@@ -11,10 +11,13 @@ Starts a private D-Bus session, Xvfb, the accessibility bus and the program, the
   changed;
 - presses both help menu items, which must answer while their dialogs are open.
 Every process started here is ended by its id. Exit 0 only when every check holds.
-usage: window_over_the_bus.py [EMULATOR...] KICKORA
-(a cross build's program starts through its emulator, as CTest starts its tests)
+The window's controls, the worked example and its results come from DESCRIBE_WINDOW
+(tests/atspi/describe_window.cpp), which reads them from the window's one description.
+usage: window_over_the_bus.py [EMULATOR...] DESCRIBE_WINDOW KICKORA
+(a cross build's programs start through its emulator, as CTest starts its tests)
 """
 import ctypes
+import json
 import os
 import shutil
 import signal
@@ -35,14 +38,11 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 FAILS = []
 CONTEXT = GLib.MainContext.default()
-RESULT = "Команда 1 - 66.04%\nКоманда 2 - 33.96%"
-RENAMED = "Спартак - 66.04%\nКоманда 2 - 33.96%"
-# Stars, then the values typed into the venue, the last five results and the numeric fields.
-WORKED = {1: (4, ["Домашний ", "В", "В", "Н", "П", "В", "3", "16", "2", "5"]),
-          2: (3, ["Гостевой", "Н", "П", "В", "В", "Н", "8", "16", "0", "2"])}
-ROWS = ["Стадион"] + [f"Последние 5 матчей, матч {j}" for j in range(1, 6)] + [
-    "Место в турнирной таблице", "Всего мест в турнирой таблице",
-    "Количество отсутсвующих игроков основы", "Разница дней с последней игрой"]
+# What describe_window prints: for each team the names of its name field, star row, stars and
+# the rows below them, and the worked example's rating and values for those rows; the button's
+# and the result area's names, the worked example's result lines and the help menu's name.
+WINDOW = {}
+NEW_NAME = "Спартак"
 
 
 def check(ok, what):
@@ -150,7 +150,7 @@ class Desktop:
             for app in kids(desktop):
                 if app.get_process_id() == self.program.pid:
                     frames = [w for w in kids(app) if w.get_name() == "Kickora"]
-                    if frames and any(o.get_name() == "Вывести результат" for o in walk(frames[0])):
+                    if frames and any(o.get_name() == WINDOW["button"] for o in walk(frames[0])):
                         self.app, self.frame = app, frames[0]
                         return True
             return self.program.poll() is not None
@@ -280,7 +280,7 @@ def _reap():
 # The checks -----------------------------------------------------------------------------------
 
 def result_lines(d):
-    area = next(o for o in walk(d.frame) if o.get_name() == " Вероятность победы ")
+    area = next(o for o in walk(d.frame) if o.get_name() == WINDOW["result_area"])
     return [c for c in kids(area) if c.get_role_name() == "label"]
 
 
@@ -291,9 +291,10 @@ def empty_lines_have_no_name(d):
 
 def empty_field_reports_focus_first(d):
     """Shift+Tab from the button into team 1's empty rest days, visited for the first time."""
-    field = d.named["Команда 1: Разница дней с последней игрой"]
-    d.named["Вывести результат"].get_component_iface().grab_focus()
-    until(lambda: "focused" in states(d.named["Вывести результат"]))
+    field = d.named[WINDOW["teams"][0]["rows"][-1]]
+    button = d.named[WINDOW["button"]]
+    button.get_component_iface().grab_focus()
+    until(lambda: "focused" in states(button))
     d.settle()
     mark = len(d.events)
     d.key("shift+Tab")
@@ -305,7 +306,8 @@ def empty_field_reports_focus_first(d):
 
 def star_row_by_keys(d):
     """Tab from team 1's name lands on the star row, whose keys rate like clicks."""
-    name = d.named["Команда 1: Название команды"]
+    team = WINDOW["teams"][0]
+    name = d.named[team["name_field"]]
     name.get_component_iface().grab_focus()
     until(lambda: "focused" in states(name))
     d.settle()
@@ -313,57 +315,61 @@ def star_row_by_keys(d):
     d.key("Tab")
     focused = [e for e in d.since(mark, "object:state-changed:focused") if e[3] == 1]
     row_name = focused[-1][2] if focused else ""
-    check(focused and focused[-1][1] == "slider" and row_name.startswith("Команда 1: Класс команды, "),
+    check(focused and focused[-1][1] == "slider" and row_name.startswith(team["star_row"] + ", "),
           f"Tab from team 1's name lands on its star row: {focused[-1:] if focused else 'no focus event'}")
-    stars = [d.named[f"Команда 1: Класс команды, звезда {j}"] for j in range(1, 6)]
+    stars = [d.named[star] for star in team["stars"]]
     for key, rating in (("3", 3), ("End", 5), ("Left", 4), ("Home", 1), ("Right", 2), ("4", 4)):
         mark = len(d.events)
         d.key(key)
         lit = [j for j, star in enumerate(stars, 1) if "checked" in states(star)]
         row = next(o for o in walk(d.frame) if o.get_role_name() == "slider"
-                   and o.get_name().startswith("Команда 1: "))
+                   and o.get_name().startswith(team["star_row"] + ", "))
         values = [e for e in d.since(mark, "object:property-change:accessible-value") if e[1] == "slider"]
-        check(lit == list(range(1, rating + 1)) and row.get_name() == f"Команда 1: Класс команды, {rating} из 5"
+        check(lit == list(range(1, rating + 1)) and row.get_name() == f"{team['star_row']}, {rating} из 5"
               and row.get_value_iface().get_current_value() == rating and len(values) == 1,
               f"{key} on the star row: stars {lit} lit, row read as {row.get_name()!r}, {len(values)} value events")
 
 
-def enter(d, team, stars, values):
-    d.act(d.named[f"Команда {team}: Класс команды, звезда {stars}"], "Press")
-    for row, value in zip(ROWS, values):
-        obj = d.named[f"Команда {team}: {row}"]
+def enter(d, team):
+    """Enters the worked example's values for one team over the bus."""
+    d.act(d.named[team["stars"][team["rating"] - 1]], "Press")
+    for row, value in zip(team["rows"], team["values"]):
+        obj = d.named[row]
         target = obj if obj.get_editable_text_iface() else next(c for c in kids(obj) if c.get_editable_text_iface())
         target.set_text_contents(value)
 
 
 def result_is_announced(d):
-    for team, (stars, values) in WORKED.items():
-        enter(d, team, stars, values)
+    for team in WINDOW["teams"]:
+        enter(d, team)
     d.settle()
-    button = d.named["Вывести результат"]
+    result = "\n".join(WINDOW["results"])
+    renamed = "\n".join([WINDOW["results"][0].replace(WINDOW["teams"][0]["name"], NEW_NAME, 1)]
+                        + WINDOW["results"][1:])
+    button = d.named[WINDOW["button"]]
     mark = len(d.events)
     d.act(button, "Press")
-    until(lambda: [line.get_name() for line in result_lines(d)] == RESULT.split("\n"))
+    until(lambda: [line.get_name() for line in result_lines(d)] == result.split("\n"))
     d.settle()
     shown = [e for e in d.since(mark, "object:state-changed:showing") if e[1] == "notification" and e[3] == 1]
-    check([e[2] for e in shown] == [RESULT], f"the accepted request is announced once, in order: {shown}")
+    check([e[2] for e in shown] == [result], f"the accepted request is announced once, in order: {shown}")
 
-    d.named["Команда 1: Название команды"].set_text_contents("Спартак")
+    d.named[WINDOW["teams"][0]["name_field"]].set_text_contents(NEW_NAME)
     d.settle()
     mark = len(d.events)
     d.act(button, "Press")
-    until(lambda: result_lines(d)[0].get_name() == RENAMED.split("\n")[0])
+    until(lambda: result_lines(d)[0].get_name() == renamed.split("\n")[0])
     d.settle()
     shown = [e[2] for e in d.since(mark, "object:state-changed:showing") if e[1] == "notification" and e[3] == 1]
-    renamed = sorted({e[2] for e in d.since(mark, "object:property-change:accessible-name")
+    changed = sorted({e[2] for e in d.since(mark, "object:property-change:accessible-name")
                       if e[1] in ("label", "panel")})
-    check(shown == [RENAMED] and renamed == [" Спартак ", "Спартак - 66.04%"],
-          f"after renaming team 1 the request is announced ({shown}) and renames only what changed: {renamed}")
+    check(shown == [renamed] and changed == sorted([f" {NEW_NAME} ", renamed.split("\n")[0]]),
+          f"after renaming team 1 the request is announced ({shown}) and renames only what changed: {changed}")
 
 
 def menu_items_answer_first(d):
     menubar = next(o for o in kids(d.frame) if o.get_role_name() == "menu bar")
-    help_menu = next(m for m in kids(menubar) if m.get_name() == "Справка")
+    help_menu = next(m for m in kids(menubar) if m.get_name() == WINDOW["help_menu"])
     items = [c for c in list(walk(help_menu))[1:] if c.get_role_name() == "menu item"]
     for item in items:
         name = item.get_name()
@@ -376,7 +382,7 @@ def menu_items_answer_first(d):
         opened = until(dialogs)
         answered = until(lambda: "answer" in record)
         check(opened and answered and record["answer"] is True and dialogs(),
-              f"«Справка → {name}» answers while its dialog is open: answered {record.get('answer', 'not yet')}")
+              f"«{WINDOW['help_menu']} → {name}» answers while its dialog is open: answered {record.get('answer', 'not yet')}")
         for dialog in dialogs():
             buttons = [o for o in walk(dialog) if o.get_role_name() == "push button"]
             if buttons:
@@ -387,16 +393,26 @@ def menu_items_answer_first(d):
         until(lambda: "answer" in record)
 
 
+def describe(emulator, describer):
+    """Reads what describe_window prints, made offscreen (under the emulator, if any)."""
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C.UTF-8", LANG="C.UTF-8")
+    printed = subprocess.run(emulator + [describer], env=env, check=True, capture_output=True, text=True,
+                             timeout=300).stdout
+    WINDOW.update(json.loads(printed))
+
+
 def main():
-    if len(sys.argv) < 2 or not os.access(sys.argv[-1], os.X_OK):
+    if len(sys.argv) < 3 or not all(os.access(p, os.X_OK) for p in sys.argv[-2:]):
         sys.exit(__doc__)
     global PATIENCE
-    if len(sys.argv) > 2:
+    emulator = sys.argv[1:-2]
+    if emulator:
         PATIENCE = 10.0
+    describe(emulator, os.path.abspath(sys.argv[-2]))
     for tool in ("dbus-daemon", "Xvfb", "xdotool"):
         if not shutil.which(tool):
             sys.exit(f"FAIL: {tool} is missing (scripts/deps.sh installs it)")
-    d = Desktop(sys.argv[1:-1] + [os.path.abspath(sys.argv[-1])])
+    d = Desktop(emulator + [os.path.abspath(sys.argv[-1])])
     try:
         d.up()
         empty_lines_have_no_name(d)

@@ -6,6 +6,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "tests/modal_windows.h"
+#include "ui/main_window_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,12 +50,10 @@ void TDialogMenuTest::menuItemOpensItsDialog_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("textLabel");
-    QTest::newRow("N6 help") << "N6"
-                             << "Form2"
-                             << "Label1";
-    QTest::newRow("N8 about") << "N8"
-                              << "Form3"
-                              << "Label5";
+    QTest::newRow("help") << ControlName("N", MainMenu.HelpItem) << "Form2"
+                          << "Label1";
+    QTest::newRow("about") << ControlName("N", MainMenu.About) << "Form3"
+                           << "Label5";
 }
 
 void TDialogMenuTest::menuItemOpensItsDialog()

@@ -7,9 +7,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "core/acceptance_check.h"
-#include "core/prediction.h"
-#include "ui/team_panels.h"
+#include "core/compute_request.h"
+#include "ui/main_window_controls.h"
 
 namespace {
 
@@ -26,25 +25,19 @@ int ItemNamed(const QString& text, const std::array<QString, 3>& items)
     return kickora::NoChoice;
 }
 
-kickora::TTeamEntry TeamOnScreen(TMainWindowFixture& window, const TTeamPanel& team, int stars)
+kickora::TTeamEntry TeamOnScreen(const TTeamControls& team, int stars)
 {
-    const auto text = [&](int edit) { return window.Edit(edit)->text().toStdString(); };
+    const auto text = [](const QLineEdit* field) { return field->text().toStdString(); };
     kickora::TTeamEntry entry;
-    entry.Name = text(team.NameEdit);
+    entry.Name = text(team.Name);
     entry.Stars = stars;
-    entry.Venue = ShownChoice(*window.List(team.VenueList));
-    for (std::size_t i = 0; i < team.ResultLists.size(); ++i)
-        entry.Results[i] = ShownChoice(*window.List(team.ResultLists[i]));
-    entry.PlaceText = text(team.NumericEdits[0]);
-    entry.TableSizeText = text(team.NumericEdits[1]);
-    entry.AbsentText = text(team.NumericEdits[2]);
-    entry.RestDaysText = text(team.NumericEdits[3]);
+    entry.Venue = ShownChoice(*team.Venue);
+    for (std::size_t i = 0; i < team.Results.size(); ++i) entry.Results[i] = ShownChoice(*team.Results[i]);
+    entry.PlaceText = text(team.Place());
+    entry.TableSizeText = text(team.TableSize());
+    entry.AbsentText = text(team.Absent());
+    entry.RestDaysText = text(team.RestDays());
     return entry;
-}
-
-TExpectedOutcome ConversionError(const kickora::TConversionError& error)
-{
-    return {TExpectedOutcome::TKind::ConversionError, QString::fromStdString(error.Message()) + u'.', {}};
 }
 
 }  // namespace
@@ -52,27 +45,24 @@ TExpectedOutcome ConversionError(const kickora::TConversionError& error)
 int ShownChoice(const QComboBox& list)
 {
     const QString name = list.objectName();
-    const bool venue = std::any_of(TeamPanels.begin(), TeamPanels.end(), [&](const TTeamPanel& team) {
-        return name == ControlName("ComboBox", team.VenueList);
-    });
+    const bool venue = std::any_of(TeamPanels.begin(), TeamPanels.end(),
+                                   [&](const TTeamPanel& team) { return name == ListName(team.VenueList); });
     return ItemNamed(list.currentText(), venue ? VenueItems : ResultItems);
 }
 
 kickora::TMatchEntry EntryOnScreen(TMainWindowFixture& window, int stars1, int stars2)
 {
-    return {TeamOnScreen(window, TeamPanels[0], stars1), TeamOnScreen(window, TeamPanels[1], stars2)};
+    return {TeamOnScreen(window.Team(1), stars1), TeamOnScreen(window.Team(2), stars2)};
 }
 
 TExpectedOutcome ExpectedOutcome(const kickora::TMatchEntry& entry, const std::string& decimalSeparator)
 {
-    const kickora::TCheckResult check = kickora::CheckEntry(entry);
-    if (std::holds_alternative<kickora::TRejected>(check)) return {TExpectedOutcome::TKind::Warning, Warning, {}};
-    if (const auto* error = std::get_if<kickora::TConversionError>(&check)) return ConversionError(*error);
-
-    const kickora::TPredictionResult result =
-        kickora::ComputePrediction(std::get<kickora::TAcceptedEntry>(check), decimalSeparator);
-    if (const auto* error = std::get_if<kickora::TConversionError>(&result)) return ConversionError(*error);
-    const auto& prediction = std::get<kickora::TPrediction>(result);
+    const kickora::TRequestOutcome outcome = kickora::RunComputeRequest(entry, decimalSeparator);
+    if (std::holds_alternative<kickora::TRejected>(outcome)) return {TExpectedOutcome::TKind::Warning, Warning, {}};
+    if (const auto* error = std::get_if<kickora::TConversionError>(&outcome)) {
+        return {TExpectedOutcome::TKind::ConversionError, QString::fromStdString(error->Message()) + u'.', {}};
+    }
+    const auto& prediction = std::get<kickora::TPrediction>(outcome);
     return {TExpectedOutcome::TKind::Accepted,
             {},
             {QString::fromStdString(prediction.ResultText1.Text()),

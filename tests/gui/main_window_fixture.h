@@ -1,9 +1,12 @@
 #pragma once
 
-// What the main window's tests share: finding controls by object name, making
-// choices and clicks the way a user does, and catching the modal message
-// boxes without blocking.
+// What the main window's tests share: the window's controls through their one
+// description, entering an entry (the worked example) and making choices and
+// clicks the way a user does, and catching the modal message boxes without
+// blocking.
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,17 +24,19 @@
 
 #include "Unit1.h"
 #include "tests/modal_windows.h"
+#include "tests/worked_example.h"
 #include "ui/choice_list.h"
 #include "ui/find_control.h"
+#include "ui/main_window_controls.h"
 #include "ui/star_box.h"
 #include "ui/star_row.h"
-#include "ui/team_panels.h"
 
 class TMainWindowFixture {
 public:
     void CreateWindow()
     {
         window_ = std::make_unique<TForm1>();
+        controls_ = FindMainWindowControls(*window_);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
@@ -39,38 +44,49 @@ public:
 
     TForm1& Window() { return *window_; }
 
-    template <class T = QWidget>
-    T* Control(const char* name)
-    {
-        return FindControl<T>(*window_, QString::fromLatin1(name));
-    }
-    QLineEdit* Edit(int n) { return Control<QLineEdit>(qPrintable(ControlName("Edit", n))); }
-    QComboBox* List(int n) { return Control<QComboBox>(qPrintable(ControlName("ComboBox", n))); }
-    TStarBox* StarBox(int n) { return Control<TStarBox>(qPrintable(ControlName("PaintBox", n))); }
-    TStarRow* StarRow(int team) { return Control<TStarRow>(qPrintable(ControlName("StarRow", team))); }
-    QLabel* Label(int n) { return Control<QLabel>(qPrintable(ControlName("Label", n))); }
-    QString LabelText(const char* name) { return Control<QLabel>(name)->text(); }
+    // The window's controls, found through the one description of them
+    // (ui/main_window_controls.h).
+    const TMainWindowControls& Controls() const { return controls_; }
+    const TTeamControls& Team(int team) const { return controls_.Team(team); }
+    // A field, list or star box by the number in its name, for the tests that
+    // go through all of them by their numbers (EditNumbers, ListNumbers).
+    QLineEdit* Edit(int n) { return FindControl<QLineEdit>(*window_, EditName(n)); }
+    QComboBox* List(int n) { return FindControl<QComboBox>(*window_, ListName(n)); }
+    TStarBox* StarBox(int n) { return FindControl<TStarBox>(*window_, StarBoxName(n)); }
 
-    void ClickStar(int box) { QTest::mouseClick(StarBox(box), Qt::LeftButton, {}, QPoint(9, 9)); }
+    // Star `star` (1..5) of team `team`.
+    TStarBox* Star(int team, int star) const { return Team(team).Stars[static_cast<std::size_t>(star - 1)]; }
+    static void ClickStar(TStarBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(9, 9)); }
+    void ClickStar(int team, int star) const { ClickStar(Star(team, star)); }
 
     // Steps through the list with the arrow keys, as a user would.
-    void Choose(int list, int index)
+    static void Choose(QComboBox* box, int index)
     {
-        QComboBox* box = List(list);
         while (box->currentIndex() < index) QTest::keyClick(box, Qt::Key_Down);
         while (box->currentIndex() > index) QTest::keyClick(box, Qt::Key_Up);
     }
-    void ChooseAll(std::initializer_list<std::pair<int, int>> choices)
-    {
-        for (auto [list, index] : choices) Choose(list, index);
-    }
 
-    void Type(int edit, const char* text) { QTest::keyClicks(Edit(edit), QString::fromLatin1(text)); }
+    static void Type(QLineEdit* field, const char* text) { QTest::keyClicks(field, QString::fromLatin1(text)); }
 
     // Text outside Latin-1 has to go a character at a time.
     static void TypeUnicode(QWidget* target, const QString& text)
     {
         for (QChar c : text) QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    // Makes the field hold `text`, typed over what it holds; a field that
+    // already holds it, such as one a mirror filled, is left alone.
+    static void Fill(QLineEdit* field, const std::string& text)
+    {
+        const QString wanted = QString::fromStdString(text);
+        if (field->text() == wanted) return;
+        field->selectAll();
+        const bool latin1 = std::all_of(wanted.begin(), wanted.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (latin1) {
+            QTest::keyClicks(field, wanted);
+        } else {
+            TypeUnicode(field, wanted);
+        }
     }
 
     // Replaces the field's text with `text` through the clipboard, which
@@ -84,7 +100,7 @@ public:
         QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
     }
 
-    void Compute() { QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton); }
+    void Compute() { QTest::mouseClick(controls_.Button, Qt::LeftButton); }
 
     // The decimal separator the shares must show. Each CTest run of a test
     // names the one its locale must give, so that a window reading the wrong
@@ -94,25 +110,39 @@ public:
         return qEnvironmentVariable("KICKORA_TEST_DECIMAL_POINT", QLocale::system().decimalPoint());
     }
 
-    // Team 1: 4 stars, home, В В Н П В, place 3 of 16, 2 absent, 5 days.
-    // Team 2: 3 stars, away, Н П В В Н, place 8 of 16, 0 absent, 2 days.
-    // Team 2's venue and table size come from the mirrors.
-    void EnterWorkedExample()
+    // Enters `entry` as a user does: clicks the stars, chooses with the keys
+    // and types, team 1 first. What a mirror has already set is left alone.
+    void Enter(const kickora::TMatchEntry& entry, bool withStars = true)
     {
-        ClickStar(4);
-        ClickStar(8);
-        EnterWorkedExampleWithoutStars();
+        if (withStars) {
+            ClickStar(1, entry.Team1.Stars);
+            ClickStar(2, entry.Team2.Stars);
+        }
+        for (int team : {1, 2}) {
+            const kickora::TTeamEntry& values = team == 1 ? entry.Team1 : entry.Team2;
+            const TTeamControls& controls = Team(team);
+            Fill(controls.Name, values.Name);
+            Choose(controls.Venue, values.Venue);
+            for (std::size_t i = 0; i < controls.Results.size(); ++i) Choose(controls.Results[i], values.Results[i]);
+        }
+        for (int team : {1, 2}) {
+            const kickora::TTeamEntry& values = team == 1 ? entry.Team1 : entry.Team2;
+            const TTeamControls& controls = Team(team);
+            Fill(controls.Place(), values.PlaceText);
+            Fill(controls.TableSize(), values.TableSizeText);
+            Fill(controls.Absent(), values.AbsentText);
+            Fill(controls.RestDays(), values.RestDaysText);
+        }
     }
-    void EnterWorkedExampleWithoutStars()
+    // The worked example (tests/worked_example.h); team 2's venue and table
+    // size come from the mirrors.
+    void EnterWorkedExample() { Enter(kickora::samples::WorkedExample()); }
+    void EnterWorkedExampleWithoutStars() { Enter(kickora::samples::WorkedExample(), false); }
+    // Its two result lines, with the decimal separator of this run.
+    static std::array<QString, 2> WorkedExampleResults()
     {
-        ChooseAll({{1, 0}, {2, 0}, {3, 0}, {4, 1}, {5, 2}, {6, 0}, {8, 1}, {9, 2}, {10, 0}, {11, 0}, {12, 1}});
-        Type(2, "3");
-        Type(3, "16");
-        Type(4, "2");
-        Type(9, "5");
-        Type(6, "8");
-        Type(8, "0");
-        Type(10, "2");
+        const auto lines = kickora::samples::WorkedExampleResults(ExpectedDecimalPoint().toStdString());
+        return {QString::fromStdString(lines[0]), QString::fromStdString(lines[1])};
     }
 
     // What the window shows of a request's outcome.
@@ -120,14 +150,15 @@ public:
         QString Result1, Result2, Caption1, Caption2;
         friend bool operator==(const TOutcome&, const TOutcome&) = default;
     };
-    TOutcome Outcome()
+    TOutcome Outcome() const
     {
-        return {LabelText("Label19"), LabelText("Label20"), Control<QGroupBox>("GroupBox1")->title(),
-                Control<QGroupBox>("GroupBox2")->title()};
+        return {controls_.ResultLines[0]->text(), controls_.ResultLines[1]->text(), Team(1).Panel->title(),
+                Team(2).Panel->title()};
     }
 
 private:
     std::unique_ptr<TForm1> window_;
+    TMainWindowControls controls_;
 };
 
 // A message box as it was on screen.

@@ -47,7 +47,7 @@ TFieldEdit InputMethodEdit(const QString& committed)
 
 bool TNumericFields::IsNumeric(int edit)
 {
-    return std::find(NumericEdits.begin(), NumericEdits.end(), edit) != NumericEdits.end();
+    return std::find(NumericEditNumbers.begin(), NumericEditNumbers.end(), edit) != NumericEditNumbers.end();
 }
 
 void TNumericFields::Start(TMainWindowFixture& window)
@@ -58,7 +58,7 @@ void TNumericFields::Start(TMainWindowFixture& window)
 
 void TNumericFields::TakeAsTheyAre(TMainWindowFixture& window)
 {
-    for (int edit : NumericEdits)
+    for (int edit : NumericEditNumbers)
         Take(edit, window.Edit(edit)->text(), fields_[static_cast<std::size_t>(edit)].PastedNonDigits);
     target_ = {};
 }
@@ -105,7 +105,7 @@ QString TNumericFields::After(TMainWindowFixture& window, const TFieldEdit& edit
     const int tableSize1 = TeamPanels[0].NumericEdit(TTeamRow::TableSize);
     const int tableSize2 = TeamPanels[1].NumericEdit(TTeamRow::TableSize);
     const QString tableSize1Before = fields_[static_cast<std::size_t>(tableSize1)].Text;
-    for (int number : NumericEdits) {
+    for (int number : NumericEditNumbers) {
         const TField& field = fields_[static_cast<std::size_t>(number)];
         const QString now = window.Edit(number)->text();
         QString expected = field.Text;
@@ -130,7 +130,7 @@ QString TNumericFields::After(TMainWindowFixture& window, const TFieldEdit& edit
         }
         if (now != expected)
             return QStringLiteral("%1 holds %2 where %3 was due after %4")
-                .arg(QStringLiteral("Edit") + QString::number(number), Shown(now), Shown(expected), cause);
+                .arg(EditName(number), Shown(now), Shown(expected), cause);
         Take(number, now, pasted);
     }
     target_ = {};
@@ -139,10 +139,10 @@ QString TNumericFields::After(TMainWindowFixture& window, const TFieldEdit& edit
 
 QString TNumericFields::Unchanged(TMainWindowFixture& window) const
 {
-    for (int number : NumericEdits) {
+    for (int number : NumericEditNumbers) {
         const TField& field = fields_[static_cast<std::size_t>(number)];
         const QString now = window.Edit(number)->text();
-        const QString name = QStringLiteral("Edit") + QString::number(number);
+        const QString name = EditName(number);
         if (now != field.Text)
             return QStringLiteral("%1 changed from %2 to %3 by no key").arg(name, Shown(field.Text), Shown(now));
         if (!field.PastedNonDigits && !AllDigits(now))

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "tests/gui/main_window_fixture.h"
+#include "ui/main_window_controls.h"
 
 // What one key or command does to the field that receives it.
 struct TFieldEdit {
@@ -67,6 +68,6 @@ private:
     QString Expected(const TFieldEdit& edit, bool& pasted) const;
     void Take(int edit, const QString& text, bool pasted);
 
-    std::array<TField, 11> fields_;  // by edit number
+    std::array<TField, EditNumbers.back() + 1> fields_;  // by edit number
     TTarget target_;
 };

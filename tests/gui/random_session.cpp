@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QRegularExpression>
+#include <QSet>
 
 #include "Unit2.h"
 #include "Unit3.h"
@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int Lists = 12;
 constexpr std::array<int, 2> NameEdits{TeamPanels[0].NameEdit, TeamPanels[1].NameEdit};
 constexpr std::size_t RecentStepsKept = 30;
 // Far beyond any step, even under the sanitizers on a busy machine: only a
@@ -145,20 +144,21 @@ void TRandomSessions::EndSession()
 
 void TRandomSessions::ConnectChecks()
 {
-    auto* button = window_.Control<QPushButton>("Button1");
+    const TMainWindowControls& controls = window_.Controls();
     // A click releases the button just before it reports the click.
-    connect(button, &QPushButton::released, this, &TRandomSessions::ComputePressed);
-    connect(button, &QPushButton::clicked, this, &TRandomSessions::ComputeDone);
-    connect(window_.Control<QAction>("N2"), &QAction::triggered, this, &TRandomSessions::ResetDone);
-    connect(window_.Control<QAction>("N4"), &QAction::triggered, this, [this] { exited_ = true; });
+    connect(controls.Button, &QPushButton::released, this, &TRandomSessions::ComputePressed);
+    connect(controls.Button, &QPushButton::clicked, this, &TRandomSessions::ComputeDone);
+    connect(controls.Reset, &QAction::triggered, this, &TRandomSessions::ResetDone);
+    connect(controls.Exit, &QAction::triggered, this, [this] { exited_ = true; });
     // The menu items open their dialogs once they have returned: a dialog is
     // done when it closes. The window ends these connections with the session.
     for (QDialog* dialog : std::initializer_list<QDialog*>{Form2, Form3})
         connect(dialog, &QDialog::finished, &window_.Window(), [this, dialog] { DialogDone(dialog); });
-    for (int box = 1; box <= 10; ++box)
-        connect(window_.StarBox(box), &TStarBox::Click, this, [this, box] { StarClicked(box); });
-    for (int list : {1, 7})
-        connect(window_.List(list), &QComboBox::activated, this, [this, list] { VenueChosen(list); });
+    for (int team : {1, 2}) {
+        for (int star = 1; star <= 5; ++star)
+            connect(window_.Star(team, star), &TStarBox::Click, this, [this, team, star] { StarClicked(team, star); });
+        connect(window_.Team(team).Venue, &QComboBox::activated, this, [this, team] { VenueChosen(team); });
+    }
 }
 
 void TRandomSessions::Step()
@@ -223,7 +223,7 @@ void TRandomSessions::CheckStep()
         Check(
             now.Edits[edit] == before_.Edits[edit] || touched_.count(EditName(edit)),
             QStringLiteral("%1 changed to %2 without having the keyboard").arg(EditName(edit), Shown(now.Edits[edit])));
-    for (int list = 1; list <= Lists; ++list)
+    for (int list : ListNumbers)
         Check(now.Lists[list] == before_.Lists[list] || touched_.count(ListName(list)) ||
                   mirrored_.count(ListName(list)),
               QStringLiteral("%1 changed from %2 to %3 untouched")
@@ -261,12 +261,11 @@ void TRandomSessions::ClickInside(QWidget* widget, Qt::MouseButton button)
     Click(widget, QPoint(x, y), button);
 }
 
-bool TRandomSessions::ClickMenuBar(const char* menu)
+bool TRandomSessions::ClickMenuBar(QAction* menu)
 {
-    auto* bar = window_.Control<QMenuBar>("MainMenu1");
-    QAction* title = window_.Control<QAction>(menu);
-    Click(bar, bar->actionGeometry(title).center());
-    return !exited_ && title->menu()->isVisible();
+    QMenuBar* bar = window_.Controls().MenuBar;
+    Click(bar, bar->actionGeometry(menu).center());
+    return !exited_ && menu->menu()->isVisible();
 }
 
 void TRandomSessions::Key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
@@ -330,10 +329,10 @@ int TRandomSessions::NumericFieldWithKeyboard()
 int TRandomSessions::NumericFieldNumber(const QObject* object)
 {
     const auto* field = qobject_cast<const QLineEdit*>(object);
-    if (!field || field->window() != &window_.Window() || !field->objectName().startsWith(QLatin1String("Edit")))
-        return 0;
-    const int edit = field->objectName().mid(4).toInt();
-    return TNumericFields::IsNumeric(edit) ? edit : 0;
+    if (!field || field->window() != &window_.Window()) return 0;
+    for (int edit : NumericEditNumbers)
+        if (field->objectName() == EditName(edit)) return edit;
+    return 0;
 }
 
 // ---- The checks ----
@@ -450,14 +449,14 @@ void TRandomSessions::ResetDone()
 {
     ++seen_.Resets;
     ++counts_.Resets;
-    const QString name1 = window_.Edit(1)->text();
-    const QString name2 = window_.Edit(5)->text();
+    const QString name1 = window_.Team(1).Name->text();
+    const QString name2 = window_.Team(2).Name->text();
     Check(name1 == QStringLiteral("Команда 1") && name2 == QStringLiteral("Команда 2"),
           QStringLiteral("reset left the names %1 and %2").arg(Shown(name1), Shown(name2)));
-    for (int edit : NumericEdits)
+    for (int edit : NumericEditNumbers)
         Check(window_.Edit(edit)->text().isEmpty(),
               QStringLiteral("reset left %1 in %2").arg(Shown(window_.Edit(edit)->text()), EditName(edit)));
-    for (int list = 1; list <= Lists; ++list)
+    for (int list : ListNumbers)
         Check(window_.List(list)->currentText().isEmpty() && window_.List(list)->currentIndex() == kickora::NoChoice,
               QStringLiteral("reset left %1 in %2").arg(Shown(window_.List(list)->currentText()), ListName(list)));
     Check(FullOutcome(window_) == outcome_, QStringLiteral("reset changed the result area"));
@@ -476,26 +475,24 @@ void TRandomSessions::DialogDone(QWidget* dialog)
     dialogShown_ = nullptr;
 }
 
-void TRandomSessions::StarClicked(int box)
+void TRandomSessions::StarClicked(int team, int star)
 {
-    const std::size_t team = box <= 5 ? 0 : 1;
-    const int star = (box - 1) % 5 + 1;
-    ratings_[team] = star;
-    litStars_[team] = star;
+    ratings_[static_cast<std::size_t>(team - 1)] = star;
+    litStars_[static_cast<std::size_t>(team - 1)] = star;
     ++seen_.StarClicks;
     CheckStars();
 }
 
-void TRandomSessions::VenueChosen(int list)
+void TRandomSessions::VenueChosen(int team)
 {
-    const int other = list == 1 ? 7 : 1;
-    const int choice = ShownChoice(*window_.List(list));
+    const QComboBox* list = window_.Team(team).Venue;
+    const QComboBox* other = window_.Team(3 - team).Venue;
+    const int choice = ShownChoice(*list);
     if (choice == kickora::NoChoice) return;  // the other list stays as it is
-    mirrored_.insert(ListName(other));
-    Check(ShownChoice(*window_.List(other)) == MirroredVenue(choice),
+    mirrored_.insert(other->objectName());
+    Check(ShownChoice(*other) == MirroredVenue(choice),
           QStringLiteral("%1 shows %2 after %3 was chosen in %4")
-              .arg(ListName(other), Shown(window_.List(other)->currentText()), Shown(window_.List(list)->currentText()),
-                   ListName(list)));
+              .arg(other->objectName(), Shown(other->currentText()), Shown(list->currentText()), list->objectName()));
 }
 
 void TRandomSessions::CheckStars()
@@ -506,25 +503,30 @@ void TRandomSessions::CheckStars()
           QStringLiteral("the ratings are %1 and %2 where the clicks gave %3 and %4")
               .arg(QString::number(rating1), QString::number(rating2), QString::number(ratings_[0]),
                    QString::number(ratings_[1])));
-    for (int box = 1; box <= 10; ++box) {
-        const bool lit = (box - 1) % 5 < litStars_[box <= 5 ? 0 : 1];
-        Check(window_.StarBox(box)->Kind() == (lit ? TStarKind::Lit : TStarKind::Unlit),
-              QStringLiteral("PaintBox%1 shows the wrong star").arg(box));
+    for (int team : {1, 2}) {
+        for (int star = 1; star <= 5; ++star) {
+            const bool lit = star <= litStars_[static_cast<std::size_t>(team - 1)];
+            const TStarBox* box = window_.Star(team, star);
+            Check(box->Kind() == (lit ? TStarKind::Lit : TStarKind::Unlit),
+                  box->objectName() + QStringLiteral(" shows the wrong star"));
+        }
     }
 }
 
 TRandomSessions::TInputs TRandomSessions::ReadInputs()
 {
     TInputs inputs;
-    for (int edit = 1; edit <= 10; ++edit) inputs.Edits[edit] = window_.Edit(edit)->text();
-    for (int list = 1; list <= Lists; ++list) inputs.Lists[list] = window_.List(list)->currentText();
+    for (int edit : EditNumbers) inputs.Edits[edit] = window_.Edit(edit)->text();
+    for (int list : ListNumbers) inputs.Lists[list] = window_.List(list)->currentText();
     return inputs;
 }
 
 QString TRandomSessions::ControlOf(QObject* object) const
 {
-    static const QRegularExpression control(QStringLiteral("^(Edit|ComboBox)\\d+$"));
+    QSet<QString> controls;
+    for (int edit : EditNumbers) controls << EditName(edit);
+    for (int list : ListNumbers) controls << ListName(list);
     for (; object; object = object->parent())
-        if (control.match(object->objectName()).hasMatch()) return object->objectName();
+        if (controls.contains(object->objectName())) return object->objectName();
     return {};
 }

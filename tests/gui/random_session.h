@@ -62,8 +62,8 @@ public:
 private:
     // What the user can change in the controls.
     struct TInputs {
-        std::array<QString, 11> Edits;  // by edit number, 1..10
-        std::array<QString, 13> Lists;  // the lists' texts, by list number, 1..12
+        std::array<QString, EditNumbers.back() + 1> Edits;  // the fields' texts, by edit number
+        std::array<QString, ListNumbers.back() + 1> Lists;  // the lists' texts, by list number
         friend bool operator==(const TInputs&, const TInputs&) = default;
     };
     struct TBoxSeen {
@@ -132,14 +132,14 @@ private:
     void TypeItemInto(int list, int item);
     void ChooseAnyWayIn(int list, int item);
     void RenameIn(int edit);
-    void MenuCommand(const char* menu, const char* item);
+    void MenuCommand(QAction* menu, QAction* item);
     QLineEdit* AnyField();
 
     // Events, sent through the window system as a person's arrive.
     QWindow* Handle();
     void Click(QWidget* widget, QPoint position, Qt::MouseButton button = Qt::LeftButton);
     void ClickInside(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
-    bool ClickMenuBar(const char* menu);
+    bool ClickMenuBar(QAction* menu);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {});
     void Type(const QString& text);
     void KeepActive();
@@ -160,13 +160,11 @@ private:
     void ComputeDone();
     void ResetDone();
     void DialogDone(QWidget* dialog);
-    void StarClicked(int box);
-    void VenueChosen(int list);
+    void StarClicked(int team, int star);
+    void VenueChosen(int team);  // whose venue the user chose
     void CheckStars();
     TInputs ReadInputs();
     QString ControlOf(QObject* object) const;
-    static QString EditName(int edit) { return QStringLiteral("Edit") + QString::number(edit); }
-    static QString ListName(int list) { return QStringLiteral("ComboBox") + QString::number(list); }
 
     std::uint64_t seed_;
     TRandom random_;

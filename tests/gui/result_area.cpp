@@ -87,10 +87,10 @@ QString CaptionDisagreement(const QGroupBox& panel)
 
 TMainWindowFixture::TOutcome FullOutcome(TMainWindowFixture& window)
 {
-    const auto* label1 = window.Control<QLabel>("Label19");
-    const auto* label2 = window.Control<QLabel>("Label20");
-    const auto* panel1 = window.Control<QGroupBox>("GroupBox1");
-    const auto* panel2 = window.Control<QGroupBox>("GroupBox2");
+    const QLabel* label1 = window.Controls().ResultLines[0];
+    const QLabel* label2 = window.Controls().ResultLines[1];
+    const QGroupBox* panel1 = window.Team(1).Panel;
+    const QGroupBox* panel2 = window.Team(2).Panel;
     // Titles quote "&" as "&&"; before the first request there is none.
     return {Full(*label1, label1->text()), Full(*label2, label2->text()), Full(*panel1, panel1->title()),
             Full(*panel2, panel2->title())};
@@ -100,14 +100,14 @@ QString ResultAreaDisagreement(TMainWindowFixture& window)
 {
     // Each line keeps as far from the next one, or from the result area's
     // right edge, as the first one starts from the left edge.
-    const auto* line1 = window.Control<QLabel>("Label19");
-    const auto* line2 = window.Control<QLabel>("Label20");
+    const QLabel* line1 = window.Controls().ResultLines[0];
+    const QLabel* line2 = window.Controls().ResultLines[1];
     const int margin = line1->x();
     const int room1 = line2->x() - margin - line1->x();
     const int room2 = line2->parentWidget()->width() - margin - line2->x();
     if (QString fault = LineDisagreement(*line1, room1); !fault.isEmpty()) return fault;
     if (QString fault = LineDisagreement(*line2, room2); !fault.isEmpty()) return fault;
-    for (const char* name : {"GroupBox1", "GroupBox2"})
-        if (QString fault = CaptionDisagreement(*window.Control<QGroupBox>(name)); !fault.isEmpty()) return fault;
+    for (const TTeamControls& team : window.Controls().Teams)
+        if (QString fault = CaptionDisagreement(*team.Panel); !fault.isEmpty()) return fault;
     return {};
 }

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QMenu>
 #include <QPointer>
+#include <QStatusBar>
 #include <QWheelEvent>
 
 #include "tests/gui/key_presses.h"
@@ -11,8 +12,6 @@
 #include "tests/gui/shown_text.h"
 
 namespace {
-
-constexpr int Lists = 12;
 
 TNumberRole RoleOf(int edit)
 {
@@ -81,7 +80,7 @@ void TRandomSessions::TypeNumber()
 
 void TRandomSessions::FillNumber()
 {
-    const int edit = random_.Pick(NumericEdits);
+    const int edit = random_.Pick(NumericEditNumbers);
     Note(EditName(edit));
     FillNumberIn(edit);
 }
@@ -128,7 +127,7 @@ void TRandomSessions::UseContextMenu()
     const QString name = action->text().remove(u'&').section(u'\t', 0, 0);
     Note(name);
     const QString clipboard = QApplication::clipboard()->text();
-    const int edit = ControlOf(field).startsWith(QLatin1String("Edit")) ? ControlOf(field).mid(4).toInt() : 0;
+    const int edit = NumericFieldNumber(field);
     numeric_.Before(window_, edit);
     const int resets = counts_.Resets;
     Click(menu, menu->actionGeometry(action).center());
@@ -170,7 +169,7 @@ void TRandomSessions::UseInputMethod()
 
 void TRandomSessions::ChooseWithMouse()
 {
-    const int list = random_.Between(1, Lists);
+    const int list = random_.Pick(ListNumbers);
     const int item = random_.Between(-1, 2);
     Note(ListName(list) +
          (item < 0 ? QStringLiteral(", leaving it") : QStringLiteral(" item ") + QString::number(item)));
@@ -179,7 +178,7 @@ void TRandomSessions::ChooseWithMouse()
 
 void TRandomSessions::ChooseWithKeys()
 {
-    const int list = random_.Between(1, Lists);
+    const int list = random_.Pick(ListNumbers);
     const int item = random_.Below(3);
     Note(ListName(list) + QStringLiteral(" item ") + QString::number(item));
     ChooseWithKeysIn(list, item);
@@ -187,7 +186,7 @@ void TRandomSessions::ChooseWithKeys()
 
 void TRandomSessions::ChooseByTyping()
 {
-    const int list = random_.Between(1, Lists);
+    const int list = random_.Pick(ListNumbers);
     const int item = random_.Below(3);
     Note(ListName(list) + QStringLiteral(" item ") + QString::number(item));
     TypeItemInto(list, item);
@@ -195,7 +194,7 @@ void TRandomSessions::ChooseByTyping()
 
 void TRandomSessions::ChooseWithWheel()
 {
-    const int list = random_.Between(1, Lists);
+    const int list = random_.Pick(ListNumbers);
     const int notches = random_.Percent(50) ? 1 : -1;
     Note(ListName(list) + (notches > 0 ? QStringLiteral(" up") : QStringLiteral(" down")));
     // Test functions send no wheel through the window system, so the wheel
@@ -222,7 +221,7 @@ void TRandomSessions::ChooseWithWheel()
 
 void TRandomSessions::EmptyList()
 {
-    const int list = random_.Between(1, Lists);
+    const int list = random_.Pick(ListNumbers);
     Note(ListName(list));
     QComboBox* box = window_.List(list);
     const bool popupBefore = PopupOpen();
@@ -237,8 +236,8 @@ void TRandomSessions::EmptyList()
 
 void TRandomSessions::ClickStar()
 {
-    const int box = random_.Between(1, 10);
-    Note(QStringLiteral("PaintBox") + QString::number(box));
+    const int box = random_.Pick(StarBoxNumbers);
+    Note(StarBoxName(box));
     // A list's popup takes the click for itself; what a menu does is Qt's.
     expected_.StarClicks = !PopupOpen() ? 1 : ListPopupOpen() ? 0 : -1;
     ClickInside(window_.StarBox(box));
@@ -248,26 +247,30 @@ void TRandomSessions::Compute()
 {
     if (PopupOpen() || random_.Percent(80)) {
         expected_.Computes = !PopupOpen() ? 1 : ListPopupOpen() ? 0 : -1;
-        ClickInside(window_.Control("Button1"));
+        ClickInside(window_.Controls().Button);
         return;
     }
-    // By keyboard: the button follows team 1's rest days in the tab order.
+    // By keyboard: Tab from the control before the button in the tab chain.
     Note(QStringLiteral("with Space"));
-    ClickInside(window_.Edit(9));
+    const std::vector<QWidget*> chain = window_.Controls().TabChain();
+    ClickInside(*std::prev(std::find(chain.begin(), chain.end(), window_.Controls().Button)));
     Key(Qt::Key_Tab, {}, QStringLiteral("\t"));
     expected_.Computes = 1;
     Key(Qt::Key_Space, {}, QStringLiteral(" "));
 }
 
-void TRandomSessions::Reset() { MenuCommand("N1", "N2"); }
+void TRandomSessions::Reset() { MenuCommand(window_.Controls().ProgramMenu, window_.Controls().Reset); }
 
-void TRandomSessions::OpenDialog() { MenuCommand("N5", random_.Percent(50) ? "N6" : "N8"); }
+void TRandomSessions::OpenDialog()
+{
+    MenuCommand(window_.Controls().HelpMenu, random_.Percent(50) ? window_.Controls().Help : window_.Controls().About);
+}
 
-void TRandomSessions::Exit() { MenuCommand("N1", "N4"); }
+void TRandomSessions::Exit() { MenuCommand(window_.Controls().ProgramMenu, window_.Controls().Exit); }
 
 void TRandomSessions::OpenPopup()
 {
-    const int list = random_.Between(1, Lists);
+    const int list = random_.Pick(ListNumbers);
     Note(ListName(list));
     QComboBox* box = window_.List(list);
     if (random_.Percent(50)) {
@@ -284,8 +287,8 @@ void TRandomSessions::OpenPopup()
 
 void TRandomSessions::OpenMenu()
 {
-    const char* menu = random_.Percent(50) ? "N1" : "N5";
-    Note(QLatin1String(menu));
+    QAction* menu = random_.Percent(50) ? window_.Controls().ProgramMenu : window_.Controls().HelpMenu;
+    Note(menu->objectName());
     ClickMenuBar(menu);
 }
 
@@ -301,7 +304,7 @@ void TRandomSessions::FillForm()
         for (int edit : controls.NumericEdits)
             if (random_.Percent(98)) FillNumberIn(edit);
     }
-    if (random_.Percent(70)) ClickInside(window_.Control("Button1"));
+    if (random_.Percent(70)) ClickInside(window_.Controls().Button);
 }
 
 void TRandomSessions::Rename()
@@ -337,7 +340,7 @@ void TRandomSessions::ChooseWithMouseIn(int list, int item)
         switch (random_.Below(3)) {
         case 0: Key(Qt::Key_Escape, {}, QStringLiteral("\x1b")); break;
         case 1: Click(box, Arrow(*box)); break;
-        default: ClickInside(window_.Control("StatusBar1")); break;
+        default: ClickInside(window_.Controls().StatusBar); break;
         }
         Check(!view->isVisible(), QStringLiteral("the popup of %1 stayed open").arg(ListName(list)));
         // Qt may spell the choice as its item now ("в" becomes "В"), but keeps it.
@@ -446,28 +449,28 @@ void TRandomSessions::RenameIn(int edit)
     }
 }
 
-void TRandomSessions::MenuCommand(const char* menu, const char* item)
+void TRandomSessions::MenuCommand(QAction* menu, QAction* item)
 {
-    Note(QLatin1String(item));
+    Note(item->objectName());
     const bool listPopup = ListPopupOpen();
     if (!ClickMenuBar(menu)) {
         // The click went to an open popup, or closed the menu already open.
         if (listPopup) expected_ = {0, 0, 0, 0};
         return;
     }
-    QMenu* submenu = window_.Control<QAction>(menu)->menu();
-    const QByteArray name(item);
-    expected_ = {0, 0, name == "N2" ? 1 : 0, name == "N6" || name == "N8" ? 1 : 0};
-    Click(submenu, submenu->actionGeometry(window_.Control<QAction>(item)).center());
-    if (name == "N4") Check(exited_, QStringLiteral("the exit command did not end the session"));
+    QMenu* submenu = menu->menu();
+    const TMainWindowControls& controls = window_.Controls();
+    expected_ = {0, 0, item == controls.Reset ? 1 : 0, item == controls.Help || item == controls.About ? 1 : 0};
+    Click(submenu, submenu->actionGeometry(item).center());
+    if (item == controls.Exit) Check(exited_, QStringLiteral("the exit command did not end the session"));
     // The dialog opens once the item has returned, and is handled as it shows.
     if (expected_.Dialogs == 1)
         Check(QTest::qWaitFor([this] { return seen_.Dialogs > 0; }),
-              QStringLiteral("the dialog of %1 did not open and close").arg(QLatin1String(item)));
+              QStringLiteral("the dialog of %1 did not open and close").arg(item->objectName()));
 }
 
 QLineEdit* TRandomSessions::AnyField()
 {
-    if (random_.Percent(50)) return window_.Edit(random_.Between(1, 10));
-    return window_.List(random_.Between(1, Lists))->lineEdit();
+    if (random_.Percent(50)) return window_.Edit(random_.Pick(EditNumbers));
+    return window_.List(random_.Pick(ListNumbers))->lineEdit();
 }

@@ -116,36 +116,43 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QAccessible::Role>("role");
-        const auto row = [](const char* control, const char* name, QAccessible::Role role) {
-            QTest::newRow(control) << QString::fromUtf8(name) << role;
+        const auto row = [](const QString& control, const char* name, QAccessible::Role role) {
+            QTest::newRow(qPrintable(control)) << QString::fromUtf8(name) << role;
         };
-        row("Edit1", "Команда 1: Название команды", QAccessible::EditableText);
-        row("PaintBox1", "Команда 1: Класс команды, звезда 1", QAccessible::CheckBox);
-        row("PaintBox5", "Команда 1: Класс команды, звезда 5", QAccessible::CheckBox);
-        row("ComboBox1", "Команда 1: Стадион", QAccessible::ComboBox);
-        row("ComboBox2", "Команда 1: Последние 5 матчей, матч 1", QAccessible::ComboBox);
-        row("ComboBox6", "Команда 1: Последние 5 матчей, матч 5", QAccessible::ComboBox);
-        row("Edit2", "Команда 1: Место в турнирной таблице", QAccessible::EditableText);
-        row("Edit3", "Команда 1: Всего мест в турнирой таблице", QAccessible::EditableText);
-        row("Edit4", "Команда 1: Количество отсутсвующих игроков основы", QAccessible::EditableText);
-        row("Edit9", "Команда 1: Разница дней с последней игрой", QAccessible::EditableText);
-        row("Edit5", "Команда 2: Название команды", QAccessible::EditableText);
-        row("PaintBox8", "Команда 2: Класс команды, звезда 3", QAccessible::CheckBox);
-        row("ComboBox7", "Команда 2: Стадион", QAccessible::ComboBox);
-        row("ComboBox10", "Команда 2: Последние 5 матчей, матч 3", QAccessible::ComboBox);
-        row("Edit7", "Команда 2: Всего мест в турнирой таблице", QAccessible::EditableText);
-        row("Edit10", "Команда 2: Разница дней с последней игрой", QAccessible::EditableText);
-        row("Button1", "Вывести результат", QAccessible::Button);
-        row("GroupBox1", " Команда 1 ", QAccessible::Grouping);
-        row("GroupBox3", " Вероятность победы ", QAccessible::Grouping);
-        row("Label13", "Последние 5 матчей", QAccessible::StaticText);
+        const TTeamPanel& team1 = TeamPanels[0];
+        const TTeamPanel& team2 = TeamPanels[1];
+        using enum TTeamRow;
+        row(EditName(team1.NameEdit), "Команда 1: Название команды", QAccessible::EditableText);
+        row(StarBoxName(team1.StarBoxes[0]), "Команда 1: Класс команды, звезда 1", QAccessible::CheckBox);
+        row(StarBoxName(team1.StarBoxes[4]), "Команда 1: Класс команды, звезда 5", QAccessible::CheckBox);
+        row(ListName(team1.VenueList), "Команда 1: Стадион", QAccessible::ComboBox);
+        row(ListName(team1.ResultLists[0]), "Команда 1: Последние 5 матчей, матч 1", QAccessible::ComboBox);
+        row(ListName(team1.ResultLists[4]), "Команда 1: Последние 5 матчей, матч 5", QAccessible::ComboBox);
+        row(EditName(team1.NumericEdit(Place)), "Команда 1: Место в турнирной таблице", QAccessible::EditableText);
+        row(EditName(team1.NumericEdit(TableSize)), "Команда 1: Всего мест в турнирой таблице",
+            QAccessible::EditableText);
+        row(EditName(team1.NumericEdit(Absent)), "Команда 1: Количество отсутсвующих игроков основы",
+            QAccessible::EditableText);
+        row(EditName(team1.NumericEdit(RestDays)), "Команда 1: Разница дней с последней игрой",
+            QAccessible::EditableText);
+        row(EditName(team2.NameEdit), "Команда 2: Название команды", QAccessible::EditableText);
+        row(StarBoxName(team2.StarBoxes[2]), "Команда 2: Класс команды, звезда 3", QAccessible::CheckBox);
+        row(ListName(team2.VenueList), "Команда 2: Стадион", QAccessible::ComboBox);
+        row(ListName(team2.ResultLists[2]), "Команда 2: Последние 5 матчей, матч 3", QAccessible::ComboBox);
+        row(EditName(team2.NumericEdit(TableSize)), "Команда 2: Всего мест в турнирой таблице",
+            QAccessible::EditableText);
+        row(EditName(team2.NumericEdit(RestDays)), "Команда 2: Разница дней с последней игрой",
+            QAccessible::EditableText);
+        row(ControlName("Button", ComputeButton), "Вывести результат", QAccessible::Button);
+        row(ControlName("GroupBox", team1.GroupBox), " Команда 1 ", QAccessible::Grouping);
+        row(ControlName("GroupBox", ResultAreaBox), " Вероятность победы ", QAccessible::Grouping);
+        row(ControlName("Label", team2.RowLabel(LastFive)), "Последние 5 матчей", QAccessible::StaticText);
     }
     void controlHasItsNameAndRole()
     {
         QFETCH(QString, name);
         QFETCH(QAccessible::Role, role);
-        QObject* control = Window().findChild<QObject*>(QString::fromLatin1(QTest::currentDataTag()));
-        QVERIFY(control);
+        QObject* control = FindControl<QObject>(Window(), QString::fromLatin1(QTest::currentDataTag()));
         QAccessibleInterface* accessible = Accessible(control);
         QCOMPARE(accessible->text(QAccessible::Name), name);
         QCOMPARE(accessible->role(), role);
@@ -161,9 +168,10 @@ private slots:
         QCOMPARE(items, (QStringList{"Программа", "Перезапустить", "Выход", "Справка", "Справка", "О программе"}));
     }
 
-    // Tab reaches 25 controls, the two star rows among them, and the 10 star
-    // boxes are pressed where they are. A control that hands its focus on (the text field of a list) is
-    // part of the one it hands it to.
+    // Every stop of the tab chain, the two star rows among them, and every
+    // star box, which is pressed where it is, has a name no other has. A
+    // control that hands its focus on (the text field of a list) is part of
+    // the one it hands it to.
     void everyControlHasANameOfItsOwn()
     {
         QList<QAccessibleInterface*> tree;
@@ -184,59 +192,64 @@ private slots:
                      qPrintable(name + " names " + owners.value(name) + " and " + widget->objectName()));
             owners.insert(name, widget->objectName());
         }
-        QCOMPARE(controls, 35);
+        QCOMPARE(controls, qsizetype(Controls().TabChain().size() + Controls().StarBoxes().size()));
     }
 
     // Qt names a list by its shown text on Linux; here the name stays and
     // the text is the value.
     void listKeepsItsNameOnceChosen()
     {
-        Choose(1, 2);
-        QCOMPARE(Name(List(1)), QStringLiteral("Команда 1: Стадион"));
-        QCOMPARE(Accessible(List(1))->text(QAccessible::Value), QStringLiteral("Нейтральный"));
-        QCOMPARE(Accessible(List(7))->text(QAccessible::Value), QStringLiteral("Нейтральный"));
+        Choose(Team(1).Venue, 2);
+        QCOMPARE(Name(Team(1).Venue), QStringLiteral("Команда 1: Стадион"));
+        QCOMPARE(Accessible(Team(1).Venue)->text(QAccessible::Value), QStringLiteral("Нейтральный"));
+        QCOMPARE(Accessible(Team(2).Venue)->text(QAccessible::Value), QStringLiteral("Нейтральный"));
     }
 
     void listOpensThroughItsAction()
     {
-        QAccessibleInterface* list = Accessible(List(3));
+        QComboBox* box = Team(1).Results[1];
+        QAccessibleInterface* list = Accessible(box);
         QVERIFY(!list->state().expanded);
-        DoAction(List(3), QAccessibleActionInterface::showMenuAction());
+        DoAction(box, QAccessibleActionInterface::showMenuAction());
         QTRY_VERIFY(list->state().expanded);
-        QVERIFY(List(3)->view()->isVisible());
-        DoAction(List(3), QAccessibleActionInterface::pressAction());
+        QVERIFY(box->view()->isVisible());
+        DoAction(box, QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(!list->state().expanded);
     }
 
     void starIsCheckedWhileLit()
     {
-        for (int box : {1, 5, 6, 10}) QVERIFY(Accessible(StarBox(box))->state().checked);
-        ClickStar(2);
-        for (int box = 1; box <= 10; ++box) {
-            const QAccessible::State state = Accessible(StarBox(box))->state();
-            QVERIFY(state.checkable);
-            QCOMPARE(bool(state.checked), box <= 2 || box > 5);
-            QVERIFY(!state.focusable);  // their row takes the focus for them
+        for (TStarBox* star : {Star(1, 1), Star(1, 5), Star(2, 1), Star(2, 5)})
+            QVERIFY(Accessible(star)->state().checked);
+        ClickStar(1, 2);
+        for (int team : {1, 2}) {
+            for (int star = 1; star <= 5; ++star) {
+                const QAccessible::State state = Accessible(Star(team, star))->state();
+                QVERIFY(state.checkable);
+                QCOMPARE(bool(state.checked), team == 2 || star <= 2);
+                QVERIFY(!state.focusable);  // their row takes the focus for them
+                // A screen reader hears of the three stars that went out, and of no other.
+                QCOMPARE(Heard(QAccessible::StateChanged, Star(team, star)), team == 1 && star >= 3);
+            }
         }
-        // A screen reader hears of the three stars that went out, and of no other.
-        for (int box = 1; box <= 10; ++box)
-            QCOMPARE(Heard(QAccessible::StateChanged, StarBox(box)), box >= 3 && box <= 5);
     }
 
     void starPressedLikeAClick_data()
     {
-        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("team");
+        QTest::addColumn<int>("star");
         QTest::addColumn<QString>("action");
-        QTest::newRow("team 1, third, press") << 3 << QAccessibleActionInterface::pressAction();
-        QTest::newRow("team 1, third, toggle") << 3 << QAccessibleActionInterface::toggleAction();
-        QTest::newRow("team 2, fifth, press") << 10 << QAccessibleActionInterface::pressAction();
-        QTest::newRow("team 2, first, press") << 6 << QAccessibleActionInterface::pressAction();
+        QTest::newRow("team 1, third, press") << 1 << 3 << QAccessibleActionInterface::pressAction();
+        QTest::newRow("team 1, third, toggle") << 1 << 3 << QAccessibleActionInterface::toggleAction();
+        QTest::newRow("team 2, fifth, press") << 2 << 5 << QAccessibleActionInterface::pressAction();
+        QTest::newRow("team 2, first, press") << 2 << 1 << QAccessibleActionInterface::pressAction();
     }
     // The same window once clicked, once pressed through the action: the
     // ratings, the stars and the picture agree.
     void starPressedLikeAClick()
     {
-        QFETCH(int, box);
+        QFETCH(int, team);
+        QFETCH(int, star);
         QFETCH(QString, action);
         struct TSeen {
             int Rating1, Rating2;
@@ -245,102 +258,106 @@ private slots:
         const auto seen = [&] {
             return TSeen{Window().TeamRating(1), Window().TeamRating(2), Window().grab().toImage()};
         };
-        ClickStar(box);
+        ClickStar(team, star);
         const TSeen clicked = seen();
         DestroyWindow();
         CreateWindow();
-        DoAction(StarBox(box), action);
+        DoAction(Star(team, star), action);
         const TSeen pressed = seen();
         QCOMPARE(pressed.Rating1, clicked.Rating1);
         QCOMPARE(pressed.Rating2, clicked.Rating2);
         QCOMPARE(pressed.Picture, clicked.Picture);
-        QCOMPARE(box <= 5 ? pressed.Rating1 : pressed.Rating2, (box - 1) % 5 + 1);
+        QCOMPARE(team == 1 ? pressed.Rating1 : pressed.Rating2, star);
     }
 
     // The worked example entered as a screen-reader user does: the focus moved
-    // by each control's focus action, the text typed, the stars and the button
-    // pressed by their actions, and the results read from the result lines.
+    // by each control's focus action, the text typed (a list's choice by its
+    // first letter), the stars and the button pressed by their actions, and
+    // the results read from the result lines. What a mirror set is left.
     void computeRequestThroughTheScreenReader()
     {
-        const auto type = [&](const char* control, const QString& text) {
-            DoAction(Control(control), QAccessibleActionInterface::setFocusAction());
+        const auto type = [&](QWidget* control, const QString& text) {
+            DoAction(control, QAccessibleActionInterface::setFocusAction());
             QWidget* focus = QApplication::focusWidget();
-            QVERIFY2(focus == Control(control) || focus->focusProxy() == Control(control), control);
+            QVERIFY2(focus == control || focus->focusProxy() == control, qPrintable(control->objectName()));
             TypeUnicode(focus, text);
         };
-        DoAction(StarBox(4), QAccessibleActionInterface::pressAction());
-        DoAction(StarBox(8), QAccessibleActionInterface::pressAction());
-        type("ComboBox1", QStringLiteral("д"));
-        const char* results1[] = {"ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox6"};
-        const char* results2[] = {"ComboBox8", "ComboBox9", "ComboBox10", "ComboBox11", "ComboBox12"};
-        const QStringList letters1{"В", "В", "Н", "П", "В"};
-        const QStringList letters2{"Н", "П", "В", "В", "Н"};
-        for (int i = 0; i < 5; ++i) {
-            type(results1[i], letters1[i]);
-            type(results2[i], letters2[i]);
+        const auto choose = [&](QComboBox* list, int index) {
+            if (list->currentIndex() != index) type(list, list->itemText(index).left(1).toLower());
+        };
+        const auto fill = [&](QLineEdit* field, const std::string& text) {
+            if (field->text().toStdString() != text) type(field, QString::fromStdString(text));
+        };
+        const kickora::TMatchEntry example = kickora::samples::WorkedExample();
+        DoAction(Star(1, example.Team1.Stars), QAccessibleActionInterface::pressAction());
+        DoAction(Star(2, example.Team2.Stars), QAccessibleActionInterface::pressAction());
+        for (int team : {1, 2}) {
+            const kickora::TTeamEntry& values = team == 1 ? example.Team1 : example.Team2;
+            choose(Team(team).Venue, values.Venue);
+            for (std::size_t i = 0; i < Team(team).Results.size(); ++i)
+                choose(Team(team).Results[i], values.Results[i]);
+            fill(Team(team).Place(), values.PlaceText);
+            fill(Team(team).TableSize(), values.TableSizeText);
+            fill(Team(team).Absent(), values.AbsentText);
+            fill(Team(team).RestDays(), values.RestDaysText);
         }
-        type("Edit2", "3");
-        type("Edit3", "16");
-        type("Edit4", "2");
-        type("Edit9", "5");
-        type("Edit6", "8");
-        type("Edit8", "0");
-        type("Edit10", "2");
-        QCOMPARE(Accessible(List(7))->text(QAccessible::Value), QStringLiteral("Гостевой"));  // the mirror
-        QCOMPARE(Accessible(Edit(7))->text(QAccessible::Value), QStringLiteral("16"));
+        QCOMPARE(Accessible(Team(2).Venue)->text(QAccessible::Value), QStringLiteral("Гостевой"));  // the mirror
+        QCOMPARE(Accessible(Team(2).TableSize())->text(QAccessible::Value), QStringLiteral("16"));
 
-        auto* button = Control<QPushButton>("Button1");
+        QPushButton* button = Controls().Button;
         const auto box = CatchMessageBox([&] {
             DoAction(button, QAccessibleActionInterface::pressAction());
             QTRY_VERIFY(!button->isDown());  // the press action clicks a moment later
         });
         QVERIFY2(!box, box ? qPrintable(box->Text) : "");
-        const QString point = ExpectedDecimalPoint();
-        QCOMPARE(Name(Control("Label19")), "Команда 1 - 66" + point + "04%");
-        QCOMPARE(Name(Control("Label20")), "Команда 2 - 33" + point + "96%");
-        QCOMPARE(Accessible(Control("Label19"))->role(), QAccessible::StaticText);
-        QCOMPARE(Name(Control("GroupBox2")), QStringLiteral(" Команда 2 "));
+        const auto [line1, line2] = WorkedExampleResults();
+        QCOMPARE(Name(Controls().ResultLines[0]), line1);
+        QCOMPARE(Name(Controls().ResultLines[1]), line2);
+        QCOMPARE(Accessible(Controls().ResultLines[0])->role(), QAccessible::StaticText);
+        QCOMPARE(Name(Team(2).Panel), QStringLiteral(" Команда 2 "));
     }
 
     // The star row reads its team, row and rating, and tells of a change;
     // setting its value clicks the star, as its keys do.
     void starRowReadsItsRating()
     {
-        QAccessibleInterface* row = Accessible(StarRow(1));
+        TStarRow* starRow = Team(1).StarRow;
+        QAccessibleInterface* row = Accessible(starRow);
         QCOMPARE(row->role(), QAccessible::Slider);
         QVERIFY(row->state().focusable);
-        QCOMPARE(Name(StarRow(1)), QStringLiteral("Команда 1: Класс команды, не выбран"));
+        QCOMPARE(Name(starRow), QStringLiteral("Команда 1: Класс команды, не выбран"));
         QCOMPARE(row->valueInterface()->currentValue().toInt(), 0);
-        QTest::keyClick(StarRow(1), Qt::Key_3);
-        QCOMPARE(Name(StarRow(1)), QStringLiteral("Команда 1: Класс команды, 3 из 5"));
+        QTest::keyClick(starRow, Qt::Key_3);
+        QCOMPARE(Name(starRow), QStringLiteral("Команда 1: Класс команды, 3 из 5"));
         QCOMPARE(row->valueInterface()->currentValue().toInt(), 3);
-        QVERIFY(Heard(QAccessible::ValueChanged, StarRow(1)));
-        QVERIFY(Heard(QAccessible::NameChanged, StarRow(1)));
-        QVERIFY(!Heard(QAccessible::ValueChanged, StarRow(2)));
+        QVERIFY(Heard(QAccessible::ValueChanged, starRow));
+        QVERIFY(Heard(QAccessible::NameChanged, starRow));
+        QVERIFY(!Heard(QAccessible::ValueChanged, Team(2).StarRow));
 
-        ClickStar(2);  // a click is heard the same way
+        ClickStar(1, 2);  // a click is heard the same way
         QCOMPARE(row->valueInterface()->currentValue().toInt(), 2);
         row->valueInterface()->setCurrentValue(5);
         QCOMPARE(Window().TeamRating(1), 5);
-        QCOMPARE(StarBox(5)->Kind(), TStarKind::Lit);
-        DoAction(StarRow(1), QAccessibleActionInterface::decreaseAction());
+        QCOMPARE(Star(1, 5)->Kind(), TStarKind::Lit);
+        DoAction(starRow, QAccessibleActionInterface::decreaseAction());
         QCOMPARE(Window().TeamRating(1), 4);
-        QCOMPARE(Name(StarRow(2)), QStringLiteral("Команда 2: Класс команды, не выбран"));
+        QCOMPARE(Name(Team(2).StarRow), QStringLiteral("Команда 2: Класс команды, не выбран"));
     }
 
     // Until the first accepted request the result lines show nothing and
     // read as nothing, not as the result area's title.
     void emptyResultLinesHaveNoName()
     {
-        QCOMPARE(Name(Control("Label19")), QString());
-        QCOMPARE(Name(Control("Label20")), QString());
+        QLabel* line1 = Controls().ResultLines[0];
+        QCOMPARE(Name(line1), QString());
+        QCOMPARE(Name(Controls().ResultLines[1]), QString());
         EnterWorkedExample();
-        QTest::keyClick(Edit(2), Qt::Key_Backspace);
+        QTest::keyClick(Team(1).Place(), Qt::Key_Backspace);
         QVERIFY(CatchMessageBox([&] { Compute(); }));
-        QCOMPARE(Name(Control("Label19")), QString());  // a refused request changes nothing
-        Type(2, "3");
+        QCOMPARE(Name(line1), QString());  // a refused request changes nothing
+        Type(Team(1).Place(), "3");
         QVERIFY(!CatchMessageBox([&] { Compute(); }));
-        QCOMPARE(Name(Control("Label19")), "Команда 1 - 66" + ExpectedDecimalPoint() + "04%");
+        QCOMPARE(Name(line1), WorkedExampleResults()[0]);
     }
 
     // An accepted request is announced once, both lines in order, also when
@@ -350,25 +367,25 @@ private slots:
     {
         EnterWorkedExample();
         QVERIFY(!CatchMessageBox([&] { Compute(); }));
-        const QString point = ExpectedDecimalPoint();
-        const QString line2 = "Команда 2 - 33" + point + "96%";
-        QCOMPARE(announced, QStringList{"Команда 1 - 66" + point + "04%\n" + line2});
+        const auto [line1, line2] = WorkedExampleResults();
+        QCOMPARE(announced, QStringList{line1 + '\n' + line2});
 
         announced.clear();
         heard.clear();
-        QTest::keyClick(Edit(1), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(Edit(1), QStringLiteral("Spartak"));
+        QTest::keyClick(Team(1).Name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Team(1).Name, QStringLiteral("Spartak"));
         QVERIFY(!CatchMessageBox([&] { Compute(); }));
-        QCOMPARE(announced, QStringList{"Spartak - 66" + point + "04%\n" + line2});
-        for (const char* renamed : {"Label19", "GroupBox1"})
-            QVERIFY2(Heard(QAccessible::NameChanged, Control(renamed)), renamed);
-        for (const char* same : {"Label20", "GroupBox2"})
-            QVERIFY2(!Heard(QAccessible::NameChanged, Control(same)), same);
+        const QString renamedLine = QString(line1).replace(QStringLiteral("Команда 1"), QStringLiteral("Spartak"));
+        QCOMPARE(announced, QStringList{renamedLine + '\n' + line2});
+        for (QWidget* renamed : std::initializer_list<QWidget*>{Controls().ResultLines[0], Team(1).Panel})
+            QVERIFY2(Heard(QAccessible::NameChanged, renamed), qPrintable(renamed->objectName()));
+        for (QWidget* same : std::initializer_list<QWidget*>{Controls().ResultLines[1], Team(2).Panel})
+            QVERIFY2(!Heard(QAccessible::NameChanged, same), qPrintable(same->objectName()));
 
         announced.clear();
         QVERIFY(!CatchMessageBox([&] { Compute(); }));
         QCOMPARE(announced.size(), 1);
-        QTest::keyClick(Edit(2), Qt::Key_Backspace);
+        QTest::keyClick(Team(1).Place(), Qt::Key_Backspace);
         QVERIFY(CatchMessageBox([&] { Compute(); }));
         QCOMPARE(announced.size(), 1);
     }
@@ -377,13 +394,14 @@ private slots:
     void requestAnnouncesWhatChanged()
     {
         EnterWorkedExample();
-        QTest::keyClick(Edit(5), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(Edit(5), QStringLiteral("Spartak"));
+        QTest::keyClick(Team(2).Name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Team(2).Name, QStringLiteral("Spartak"));
         heard.clear();
         QVERIFY(!CatchMessageBox([&] { Compute(); }));
-        for (const char* changed : {"Label19", "Label20", "GroupBox2"})
-            QVERIFY2(Heard(QAccessible::NameChanged, Control(changed)), changed);
-        QCOMPARE(Name(Control("GroupBox2")), QStringLiteral(" Spartak "));
+        for (QWidget* changed :
+             std::initializer_list<QWidget*>{Controls().ResultLines[0], Controls().ResultLines[1], Team(2).Panel})
+            QVERIFY2(Heard(QAccessible::NameChanged, changed), qPrintable(changed->objectName()));
+        QCOMPARE(Name(Team(2).Panel), QStringLiteral(" Spartak "));
     }
 };
 

@@ -19,6 +19,7 @@
 #include <map>
 
 #include "startup.h"
+#include "ui/main_window_controls.h"
 
 namespace {
 
@@ -81,16 +82,15 @@ private slots:
 
     void menuReadsInTheUserLanguage_data()
     {
-        QTest::addColumn<QString>("control");
-        QTest::newRow("name field") << QStringLiteral("Edit1");
-        QTest::newRow("numeric field") << QStringLiteral("Edit2");
-        QTest::newRow("list") << QStringLiteral("ComboBox1");
+        QTest::addColumn<TTeamRow>("row");
+        QTest::newRow("name field") << TTeamRow::Name;
+        QTest::newRow("numeric field") << TTeamRow::Place;
+        QTest::newRow("list") << TTeamRow::Venue;
     }
     void menuReadsInTheUserLanguage()
     {
-        QFETCH(QString, control);
-        auto* widget = forms_.Main->findChild<QWidget*>(control);
-        QVERIFY(widget);
+        QFETCH(TTeamRow, row);
+        QWidget* widget = FindMainWindowControls(*forms_.Main).Team(1).FirstControl(row);
         // A list's menu is that of its text field.
         if (auto* list = qobject_cast<QComboBox*>(widget)) widget = list->lineEdit();
         QTest::mouseClick(widget, Qt::RightButton, {}, widget->rect().center());

@@ -11,6 +11,12 @@ const QString Home = QStringLiteral("Домашний ");
 const QString Away = QStringLiteral("Гостевой");
 const QString Neutral = QStringLiteral("Нейтральный");
 
+const TTeamPanel& Panel1 = TeamPanels[0];
+const int Place1 = Panel1.NumericEdit(TTeamRow::Place);
+const int TableSize1 = Panel1.NumericEdit(TTeamRow::TableSize);
+const int Absent1 = Panel1.NumericEdit(TTeamRow::Absent);
+const int RestDays2 = TeamPanels[1].NumericEdit(TTeamRow::RestDays);
+
 QTestEventList Keys(const char* typed)
 {
     QTestEventList events;
@@ -37,14 +43,13 @@ private slots:
         QTest::addColumn<QTestEventList>("events");
         QTest::addColumn<QString>("expected");
 
-        for (int edit : {2, 3, 4, 9, 6, 7, 8, 10})
-            QTest::addRow("1 a 2 in Edit%d", edit) << edit << Keys("1a2") << "12";
+        for (int edit : NumericEditNumbers) QTest::addRow("1 a 2 in Edit%d", edit) << edit << Keys("1a2") << "12";
 
-        QTest::newRow("letters, blanks, signs, separators") << 2 << Keys("x -+.,$e\t7") << "7";
+        QTest::newRow("letters, blanks, signs, separators") << Place1 << Keys("x -+.,$e\t7") << "7";
 
         QTestEventList backspace = Keys("123");
         backspace.addKeyClick(Qt::Key_Backspace);
-        QTest::newRow("backspace deletes") << 2 << backspace << "12";
+        QTest::newRow("backspace deletes") << Place1 << backspace << "12";
 
         QTestEventList editing = Keys("1234");
         editing.addKeyClick(Qt::Key_Home);
@@ -54,7 +59,7 @@ private slots:
         editing.addKeyClick(Qt::Key_End);
         editing.addKeyClick(Qt::Key_Left);
         editing.addKeyClick(Qt::Key_Backspace);
-        QTest::newRow("arrows, home, end, delete") << 2 << editing << "254";
+        QTest::newRow("arrows, home, end, delete") << Place1 << editing << "254";
 
         QTestEventList shortcuts = Keys("12");
         shortcuts.addKeyClick(Qt::Key_Home, Qt::ShiftModifier);  // select by keyboard still works...
@@ -62,16 +67,16 @@ private slots:
             shortcuts.addKeyClick(key, Qt::ControlModifier);  // ...but copy, cut, paste, undo do not
         shortcuts.addKeyClick(Qt::Key_End);
         shortcuts.addKeyClick(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QTest::newRow("ctrl shortcuts do nothing") << 3 << shortcuts << "12";
+        QTest::newRow("ctrl shortcuts do nothing") << TableSize1 << shortcuts << "12";
 
         QTestEventList paste = Keys("12");
         paste.addKeyClick(Qt::Key_Insert, Qt::ShiftModifier);
-        QTest::newRow("shift+insert pastes anything") << 4 << paste << "12x7";
+        QTest::newRow("shift+insert pastes anything") << Absent1 << paste << "12x7";
 
         QTestEventList nameField;
         nameField.addKeyClick(Qt::Key_End);
         nameField.addKeyClicks("a");
-        QTest::newRow("name fields take letters") << 1 << nameField << "Команда 1a";
+        QTest::newRow("name fields take letters") << Panel1.NameEdit << nameField << "Команда 1a";
     }
     void digitFilter()
     {
@@ -90,18 +95,18 @@ private slots:
         QTest::addColumn<int>("edit");
         QTest::addColumn<QString>("committed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("letters and digits") << 2 << QStringLiteral("1é2ю") << "1212";
-        QTest::newRow("digits of other kinds") << 9 << QStringLiteral("\uff13\u0663\u00b2") << "12";
-        QTest::newRow("nothing but letters") << 3 << QStringLiteral("ß") << "12";
-        QTest::newRow("name field") << 1 << QStringLiteral("ё") << "Команда 1ё";
+        QTest::newRow("letters and digits") << Place1 << QStringLiteral("1é2ю") << "1212";
+        QTest::newRow("digits of other kinds") << RestDays2 << QStringLiteral("\uff13\u0663\u00b2") << "12";
+        QTest::newRow("nothing but letters") << TableSize1 << QStringLiteral("ß") << "12";
+        QTest::newRow("name field") << Panel1.NameEdit << QStringLiteral("ё") << "Команда 1ё";
     }
     void inputMethodText()
     {
         QFETCH(int, edit);
         QFETCH(QString, committed);
         QFETCH(QString, expected);
-        if (edit != 1) Type(edit, "12");
         QLineEdit* field = Edit(edit);
+        if (edit != Panel1.NameEdit) Type(field, "12");
         field->setFocus();
         field->end(false);
         QInputMethodEvent commit;
@@ -113,63 +118,64 @@ private slots:
     // Dropped text leaves a selection alone, as a dropped key does.
     void inputMethodLettersKeepTheSelection()
     {
-        Type(4, "12");
-        Edit(4)->selectAll();
+        QLineEdit* field = Team(1).Absent();
+        Type(field, "12");
+        field->selectAll();
         QInputMethodEvent commit;
         commit.setCommitString(QStringLiteral("x"));
-        QApplication::sendEvent(Edit(4), &commit);
-        QCOMPARE(Edit(4)->text(), QStringLiteral("12"));
-        QCOMPARE(Edit(4)->selectedText(), QStringLiteral("12"));
+        QApplication::sendEvent(field, &commit);
+        QCOMPARE(field->text(), QStringLiteral("12"));
+        QCOMPARE(field->selectedText(), QStringLiteral("12"));
     }
 
     void venueMirror_data()
     {
-        QTest::addColumn<int>("chosenList");
+        QTest::addColumn<int>("team");  // whose venue is chosen
         QTest::addColumn<int>("choice");
-        QTest::addColumn<int>("otherList");
         QTest::addColumn<QString>("otherShows");
-        QTest::newRow("team 1 home") << 1 << 0 << 7 << Away;
-        QTest::newRow("team 1 away") << 1 << 1 << 7 << Home;
-        QTest::newRow("team 1 neutral") << 1 << 2 << 7 << Neutral;
-        QTest::newRow("team 2 home") << 7 << 0 << 1 << Away;
-        QTest::newRow("team 2 away") << 7 << 1 << 1 << Home;
-        QTest::newRow("team 2 neutral") << 7 << 2 << 1 << Neutral;
+        QTest::newRow("team 1 home") << 1 << 0 << Away;
+        QTest::newRow("team 1 away") << 1 << 1 << Home;
+        QTest::newRow("team 1 neutral") << 1 << 2 << Neutral;
+        QTest::newRow("team 2 home") << 2 << 0 << Away;
+        QTest::newRow("team 2 away") << 2 << 1 << Home;
+        QTest::newRow("team 2 neutral") << 2 << 2 << Neutral;
     }
     void venueMirror()
     {
-        QFETCH(int, chosenList);
+        QFETCH(int, team);
         QFETCH(int, choice);
-        QFETCH(int, otherList);
         QFETCH(QString, otherShows);
-        Choose(chosenList, choice);
-        QCOMPARE(List(otherList)->currentText(), otherShows);
-        QCOMPARE(ChoiceIndex(*List(otherList)), List(otherList)->findText(otherShows));
-        QCOMPARE(ChoiceIndex(*List(chosenList)), choice);  // no bounce back
+        QComboBox* chosen = Team(team).Venue;
+        QComboBox* other = Team(3 - team).Venue;
+        Choose(chosen, choice);
+        QCOMPARE(other->currentText(), otherShows);
+        QCOMPARE(ChoiceIndex(*other), other->findText(otherShows));
+        QCOMPARE(ChoiceIndex(*chosen), choice);  // no bounce back
     }
 
     void venueMirrorOnTypedChoice()
     {
-        QComboBox* team2 = List(7);
+        QComboBox* team2 = Team(2).Venue;
         Window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Window()));
         team2->setFocus();
         TypeUnicode(team2, QStringLiteral("г"));  // completes to "гостевой"
         QTest::keyClick(team2, Qt::Key_Return);
         QCOMPARE(team2->currentText(), Away);
-        QCOMPARE(List(1)->currentText(), Home);
+        QCOMPARE(Team(1).Venue->currentText(), Home);
 
         // Text that names no item is no choice, and the other list stays.
         QTest::keyClick(team2, Qt::Key_Backspace);
         QTest::keyClick(team2, Qt::Key_Return);
         QCOMPARE(ChoiceIndex(*team2), -1);
-        QCOMPARE(List(1)->currentText(), Home);
+        QCOMPARE(Team(1).Venue->currentText(), Home);
     }
 
     // The popup is built when it first opens: it lists the items, takes a
     // click, and is an editable list's popup, which scrolls with a bar.
     void venueMirrorOnPopupChoice()
     {
-        QComboBox* team1 = List(1);
+        QComboBox* team1 = Team(1).Venue;
         team1->showPopup();
         QAbstractItemView* popup = team1->view();
         QVERIFY(QTest::qWaitForWindowExposed(popup->window()));
@@ -182,29 +188,31 @@ private slots:
         QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, away.center());
         QTRY_VERIFY(!popup->isVisible());
         QCOMPARE(team1->currentText(), Away);
-        QCOMPARE(List(7)->currentText(), Home);
+        QCOMPARE(Team(2).Venue->currentText(), Home);
     }
 
     void venueMirrorIgnoresResultLists()
     {
-        Choose(2, 1);
-        Choose(8, 2);
-        QCOMPARE(ChoiceIndex(*List(1)), -1);
-        QCOMPARE(ChoiceIndex(*List(7)), -1);
+        Choose(Team(1).Results[0], 1);
+        Choose(Team(2).Results[0], 2);
+        QCOMPARE(ChoiceIndex(*Team(1).Venue), -1);
+        QCOMPARE(ChoiceIndex(*Team(2).Venue), -1);
     }
 
     void tableSizeMirror()
     {
-        Type(3, "18");
-        QCOMPARE(Edit(7)->text(), QStringLiteral("18"));
-        QTest::keyClick(Edit(7), Qt::Key_Backspace);
-        QTest::keyClick(Edit(7), Qt::Key_Backspace);
-        Type(7, "20");
-        QCOMPARE(Edit(3)->text(), QStringLiteral("18"));
-        Type(3, "5");
-        QCOMPARE(Edit(7)->text(), QStringLiteral("185"));
-        Edit(3)->setText(QStringLiteral("40"));  // from code too
-        QCOMPARE(Edit(7)->text(), QStringLiteral("40"));
+        QLineEdit* size1 = Team(1).TableSize();
+        QLineEdit* size2 = Team(2).TableSize();
+        Type(size1, "18");
+        QCOMPARE(size2->text(), QStringLiteral("18"));
+        QTest::keyClick(size2, Qt::Key_Backspace);
+        QTest::keyClick(size2, Qt::Key_Backspace);
+        Type(size2, "20");
+        QCOMPARE(size1->text(), QStringLiteral("18"));
+        Type(size1, "5");
+        QCOMPARE(size2->text(), QStringLiteral("185"));
+        size1->setText(QStringLiteral("40"));  // from code too
+        QCOMPARE(size2->text(), QStringLiteral("40"));
     }
 };
 

@@ -55,18 +55,18 @@ private slots:
         QFETCH(Qt::Key, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         EnterWorkedExample();
-        Edit(9)->setFocus();
-        QTest::keyClick(Edit(9), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Control("Button1"));
+        Team(1).RestDays()->setFocus();
+        QTest::keyClick(Team(1).RestDays(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Controls().Button);
         QVERIFY(!CatchMessageBox([&] { QTest::keyClick(QApplication::focusWidget(), key, modifiers); }));
-        QVERIFY(Outcome().Result1.startsWith(QStringLiteral("Команда 1 - 66")));
+        QCOMPARE(Outcome().Result1, WorkedExampleResults()[0]);
     }
 
     // Enter in a field is not a press of the button.
     void enterInAFieldComputesNothing()
     {
         EnterWorkedExample();
-        QVERIFY(!CatchMessageBox([&] { QTest::keyClick(Edit(10), Qt::Key_Return); }));
+        QVERIFY(!CatchMessageBox([&] { QTest::keyClick(Team(2).RestDays(), Qt::Key_Return); }));
         QCOMPARE(Outcome().Result1, QString());
     }
 
@@ -81,24 +81,25 @@ private slots:
     void keyTakesTheMenuBar()
     {
         QFETCH(Qt::Key, key);
-        auto* menuBar = Control<QMenuBar>("MainMenu1");
-        QSignalSpy about(Control<QAction>("N8"), &QAction::triggered);
-        Edit(2)->setFocus();
-        QTest::keyClick(Edit(2), key);
+        QMenuBar* menuBar = Controls().MenuBar;
+        QLineEdit* field = Team(1).Place();
+        QSignalSpy about(Controls().About, &QAction::triggered);
+        field->setFocus();
+        QTest::keyClick(field, key);
         QCOMPARE(QApplication::focusWidget(), menuBar);
-        QCOMPARE(menuBar->activeAction(), Control<QAction>("N1"));
+        QCOMPARE(menuBar->activeAction(), Controls().ProgramMenu);
         QTest::keyClick(menuBar, Qt::Key_Right);
-        QCOMPARE(menuBar->activeAction(), Control<QAction>("N5"));
+        QCOMPARE(menuBar->activeAction(), Controls().HelpMenu);
         QTest::keyClick(menuBar, Qt::Key_Down);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QCOMPARE(menu->activeAction(), Control<QAction>("N6"));
+        QCOMPARE(menu->activeAction(), Controls().Help);
         QTest::keyClick(menu, Qt::Key_Down);  // over the separator
-        QCOMPARE(menu->activeAction(), Control<QAction>("N8"));
+        QCOMPARE(menu->activeAction(), Controls().About);
         QTest::keyClick(menu, Qt::Key_Return);
         QCOMPARE(about.count(), 1);
         QTRY_VERIFY(!menu->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), Edit(2));
+        QTRY_COMPARE(QApplication::focusWidget(), field);
     }
 
     // Esc leaves the bar, and the same key pressed again does too.
@@ -106,13 +107,14 @@ private slots:
     void keyLeavesTheMenuBar()
     {
         QFETCH(Qt::Key, key);
-        auto* menuBar = Control<QMenuBar>("MainMenu1");
+        QMenuBar* menuBar = Controls().MenuBar;
+        QLineEdit* field = Team(1).Place();
         for (Qt::Key leave : {Qt::Key_Escape, key}) {
-            Edit(2)->setFocus();
-            QTest::keyClick(Edit(2), key);
+            field->setFocus();
+            QTest::keyClick(field, key);
             QCOMPARE(QApplication::focusWidget(), menuBar);
             QTest::keyClick(menuBar, leave);
-            QCOMPARE(QApplication::focusWidget(), Edit(2));
+            QCOMPARE(QApplication::focusWidget(), field);
             QCOMPARE(menuBar->activeAction(), nullptr);
         }
     }
@@ -121,20 +123,23 @@ private slots:
     // and its mirror; the list with the focus turns with the wheel.
     void wheelTurnsOnlyTheFocusedList()
     {
-        Edit(1)->setFocus();
-        for (int list : {1, 3, 12}) {
-            TurnWheel(List(list), -1);
-            QCOMPARE(List(list)->currentIndex(), -1);
+        QComboBox* venue1 = Team(1).Venue;
+        QComboBox* venue2 = Team(2).Venue;
+        QComboBox* result = Team(1).Results[1];
+        Team(1).Name->setFocus();
+        for (QComboBox* list : {venue1, result, Team(2).Results[4]}) {
+            TurnWheel(list, -1);
+            QCOMPARE(list->currentIndex(), -1);
         }
-        QCOMPARE(List(7)->currentIndex(), -1);
+        QCOMPARE(venue2->currentIndex(), -1);
 
-        List(1)->setFocus();
-        TurnWheel(List(1), -1);
-        QCOMPARE(List(1)->currentIndex(), 0);
-        QCOMPARE(List(7)->currentIndex(), 1);  // the mirror follows a choice
-        TurnWheel(List(3), -1);                // not the list with the focus
-        QCOMPARE(List(3)->currentIndex(), -1);
-        QCOMPARE(QApplication::focusWidget(), List(1));
+        venue1->setFocus();
+        TurnWheel(venue1, -1);
+        QCOMPARE(venue1->currentIndex(), 0);
+        QCOMPARE(venue2->currentIndex(), 1);  // the mirror follows a choice
+        TurnWheel(result, -1);                // not the list with the focus
+        QCOMPARE(result->currentIndex(), -1);
+        QCOMPARE(QApplication::focusWidget(), venue1);
     }
 };
 

@@ -11,7 +11,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "tests/gui/main_window_fixture.h"
-#include "ui/team_panels.h"
+#include "ui/main_window_controls.h"
 
 namespace {
 
@@ -36,21 +36,22 @@ private slots:
         QCOMPARE(Window().objectName(), QStringLiteral("Form1"));
         QCOMPARE(Window().windowTitle(), QStringLiteral("Kickora"));
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Kickora"));
-        QCOMPARE(Edit(1)->text(), QStringLiteral("Команда 1"));
-        QCOMPARE(Edit(5)->text(), QStringLiteral("Команда 2"));
-        for (int n : NumericEdits) QVERIFY2(Edit(n)->text().isEmpty(), qPrintable(Edit(n)->objectName()));
-        for (int n = 1; n <= 12; ++n) {
-            QCOMPARE(List(n)->currentIndex(), -1);
-            QCOMPARE(ChoiceIndex(*List(n)), -1);
+        QCOMPARE(Team(1).Name->text(), QStringLiteral("Команда 1"));
+        QCOMPARE(Team(2).Name->text(), QStringLiteral("Команда 2"));
+        for (const TTeamControls& team : Controls().Teams)
+            for (QLineEdit* field : team.Numeric) QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+        for (QComboBox* list : Controls().Lists()) {
+            QCOMPARE(list->currentIndex(), -1);
+            QCOMPARE(ChoiceIndex(*list), -1);
         }
-        QCOMPARE(List(1)->itemText(0), QStringLiteral("Домашний "));
-        QCOMPARE(List(7)->itemText(2), QStringLiteral("Нейтральный"));
-        QCOMPARE(List(12)->itemText(1), QStringLiteral("Н"));
+        QCOMPARE(Team(1).Venue->itemText(0), QStringLiteral("Домашний "));
+        QCOMPARE(Team(2).Venue->itemText(2), QStringLiteral("Нейтральный"));
+        QCOMPARE(Team(2).Results[4]->itemText(1), QStringLiteral("Н"));
         QCOMPARE(Outcome(), (TOutcome{"", "", " Команда 1 ", " Команда 2 "}));
-        QCOMPARE(Control<QGroupBox>("GroupBox3")->title(), QStringLiteral(" Вероятность победы "));
-        QCOMPARE(Control<QPushButton>("Button1")->text(), QStringLiteral("Вывести результат"));
-        QCOMPARE(LabelText("Label8"), QStringLiteral("Количество отсутсвующих игроков основы"));
-        QCOMPARE(LabelText("Label15"), QStringLiteral("Всего мест в турнирой таблице"));
+        QCOMPARE(Controls().ResultArea->title(), QStringLiteral(" Вероятность победы "));
+        QCOMPARE(Controls().Button->text(), QStringLiteral("Вывести результат"));
+        QCOMPARE(Team(1).RowLabel(TTeamRow::Absent)->text(), QStringLiteral("Количество отсутсвующих игроков основы"));
+        QCOMPARE(Team(2).RowLabel(TTeamRow::TableSize)->text(), QStringLiteral("Всего мест в турнирой таблице"));
     }
 
     void controlSitsWhereDesigned_data()
@@ -61,12 +62,13 @@ private slots:
             QTest::newRow(qPrintable(name)) << parent << geometry;
         };
         const QString client = QStringLiteral("centralwidget");
-        row("GroupBox1", client, {7, 0, 358, 242});
-        row("Button1", client, {163, 254, 170, 28});
-        row("GroupBox2", client, {384, 0, 358, 242});
-        row("GroupBox3", client, {344, 249, 273, 33});
-        row("Label19", "GroupBox3", {8, 16, -1, 0});
-        row("Label20", "GroupBox3", {144, 16, -1, 0});
+        const QString resultArea = ControlName("GroupBox", ResultAreaBox);
+        row(ControlName("GroupBox", TeamPanels[0].GroupBox), client, {7, 0, 358, 242});
+        row(ControlName("Button", ComputeButton), client, {163, 254, 170, 28});
+        row(ControlName("GroupBox", TeamPanels[1].GroupBox), client, {384, 0, 358, 242});
+        row(resultArea, client, {344, 249, 273, 33});
+        row(ControlName("Label", ResultLineLabels[0]), resultArea, {8, 16, -1, 0});
+        row(ControlName("Label", ResultLineLabels[1]), resultArea, {144, 16, -1, 0});
         for (const TTeamPanel& p : TeamPanels) {
             const QString panel = ControlName("GroupBox", p.GroupBox);
             const std::array<int, TeamRows> labelTops{20, 46, 72, 98, 130, 156, 182, 208};
@@ -84,7 +86,7 @@ private slots:
     {
         QFETCH(QString, parent);
         QFETCH(QRect, geometry);
-        QWidget* control = Control(QTest::currentDataTag());
+        QWidget* control = FindControl<QWidget>(Window(), QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(control->parentWidget()->objectName(), parent);
         QCOMPARE(control->pos(), geometry.topLeft());
         if (geometry.width() == -1) {
@@ -98,11 +100,11 @@ private slots:
     // control of its row.
     void rowLabelsKeepClearOfTheirControls()
     {
-        for (const TTeamPanel& p : TeamPanels) {
-            const std::array<int, TeamRows> firstControlLeft{232, 232, 232, 156, 306, 306, 306, 306};
+        for (const TTeamControls& team : Controls().Teams) {
             for (std::size_t i = 0; i < TeamRows; ++i) {
-                const auto* label = Label(p.RowLabels[i]);
-                QVERIFY2(label->geometry().right() < firstControlLeft[i], qPrintable(label->objectName()));
+                const auto row = static_cast<TTeamRow>(i);
+                const QLabel* label = team.RowLabel(row);
+                QVERIFY2(label->geometry().right() < team.FirstControl(row)->x(), qPrintable(label->objectName()));
             }
         }
     }
@@ -112,7 +114,7 @@ private slots:
         QWidget* client = Window().centralWidget();
         QCOMPARE(client->objectName(), QStringLiteral("centralwidget"));
         QCOMPARE(client->size(), QSize(748, 290));
-        auto* statusBar = Control<QStatusBar>("StatusBar1");
+        QStatusBar* statusBar = Controls().StatusBar;
         QCOMPARE(Window().statusBar(), statusBar);
         QCOMPARE(statusBar->geometry().translated(0, -client->y()), QRect(0, 290, 748, 19));
         QCOMPARE(statusBar->focusPolicy(), Qt::NoFocus);
@@ -123,41 +125,54 @@ private slots:
     void fontsHaveTheirPixelSizes_data()
     {
         QTest::addColumn<int>("pixels");
-        for (const char* name : {"Edit1", "ComboBox7", "GroupBox2", "Label19", "Label20"}) QTest::newRow(name) << 10;
-        for (const char* name : {"Button1", "Label1", "Label17", "Label9", "Label18"}) QTest::newRow(name) << 15;
+        const TTeamPanel& team1 = TeamPanels[0];
+        const TTeamPanel& team2 = TeamPanels[1];
+        for (const QString& name :
+             {EditName(team1.NameEdit), ListName(team2.VenueList), ControlName("GroupBox", team2.GroupBox),
+              ControlName("Label", ResultLineLabels[0]), ControlName("Label", ResultLineLabels[1])})
+            QTest::newRow(qPrintable(name)) << 10;
+        for (const QString& name :
+             {ControlName("Button", ComputeButton), ControlName("Label", team1.RowLabel(TTeamRow::Name)),
+              ControlName("Label", team1.RowLabel(TTeamRow::RestDays)),
+              ControlName("Label", team2.RowLabel(TTeamRow::Name)),
+              ControlName("Label", team2.RowLabel(TTeamRow::RestDays))})
+            QTest::newRow(qPrintable(name)) << 15;
     }
     void fontsHaveTheirPixelSizes()
     {
         QFETCH(int, pixels);
         QCOMPARE(Window().font().pixelSize(), 10);
-        QCOMPARE(Control(QTest::currentDataTag())->font().pixelSize(), pixels);
+        QCOMPARE(FindControl<QWidget>(Window(), QString::fromLatin1(QTest::currentDataTag()))->font().pixelSize(),
+                 pixels);
     }
 
     void tabWalksTeamOneThenButtonThenTeamTwo()
     {
         Window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Window()));
-        Edit(1)->setFocus();
-        const QRegularExpression controlName(QStringLiteral("^(Edit|StarRow|ComboBox|Button)\\d+$"));
+        // Team 1's name, its star row (where it is on screen), its lists and
+        // fields top to bottom, the button, then team 2's the same way; from
+        // the last field Tab comes back to the first.
+        const std::vector<QWidget*> chain = Controls().TabChain();
+        QStringList expected;
+        for (QWidget* control : chain) expected << control->objectName();
+        expected << chain.front()->objectName();
+        chain.front()->setFocus();
         QStringList visited;
-        for (int i = 0; i < 25; ++i) {
+        for (std::size_t i = 0; i <= chain.size(); ++i) {
+            // The text field of a list hands its focus on to the list.
             QWidget* focus = QApplication::focusWidget();
-            while (focus && !controlName.match(focus->objectName()).hasMatch()) focus = focus->parentWidget();
+            while (focus && std::find(chain.begin(), chain.end(), focus) == chain.end()) focus = focus->parentWidget();
             if (!focus) QFAIL("the focus left the window's controls");
             visited << focus->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        // Each star row sits after its team's name, where it is on screen.
-        QCOMPARE(visited.join(' '),
-                 QStringLiteral("Edit1 StarRow1 ComboBox1 ComboBox2 ComboBox3 ComboBox4 ComboBox5 ComboBox6 "
-                                "Edit2 Edit3 Edit4 Edit9 Button1 "
-                                "Edit5 StarRow2 ComboBox7 ComboBox8 ComboBox9 ComboBox10 ComboBox11 "
-                                "ComboBox12 Edit6 Edit7 Edit8 Edit10"));
+        QCOMPARE(visited.join(' '), expected.join(' '));
     }
 
     void menuHasItsItemsWithoutShortcuts()
     {
-        auto* menuBar = Control<QMenuBar>("MainMenu1");
+        QMenuBar* menuBar = Controls().MenuBar;
         QCOMPARE(Window().menuBar(), menuBar);
         QStringList seen;
         for (QAction* top : menuBar->actions()) {
@@ -167,26 +182,27 @@ private slots:
                 QVERIFY(item->shortcut().isEmpty());
             }
         }
-        QCOMPARE(seen, (QStringList{"N1=Программа", "N2=Перезапустить", "N3=-", "N4=Выход", "N5=Справка", "N6=Справка",
-                                    "N7=-", "N8=О программе"}));
+        const auto item = [](int number, const char* text) { return ControlName("N", number) + '=' + text; };
+        QCOMPARE(seen, (QStringList{item(MainMenu.Program, "Программа"), item(MainMenu.Reset, "Перезапустить"),
+                                    item(MainMenu.ProgramSeparator, "-"), item(MainMenu.Exit, "Выход"),
+                                    item(MainMenu.Help, "Справка"), item(MainMenu.HelpItem, "Справка"),
+                                    item(MainMenu.HelpSeparator, "-"), item(MainMenu.About, "О программе")}));
     }
 
     void computeShowsTheSharesAndCaptions()
     {
         EnterWorkedExample();
         QVERIFY(!CatchMessageBox([&] { Compute(); }));
-        const QString point = ExpectedDecimalPoint();
-        QCOMPARE(Outcome(), (TOutcome{"Команда 1 - 66" + point + "04%", "Команда 2 - 33" + point + "96%", " Команда 1 ",
-                                      " Команда 2 "}));
-        for (const char* name : {"Label19", "Label20"})
-            QCOMPARE(Control<QLabel>(name)->size(), Control<QLabel>(name)->sizeHint());
+        const auto [line1, line2] = WorkedExampleResults();
+        QCOMPARE(Outcome(), (TOutcome{line1, line2, " Команда 1 ", " Команда 2 "}));
+        for (const QLabel* line : Controls().ResultLines) QCOMPARE(line->size(), line->sizeHint());
 
         // A new name reaches its panel caption with the next accepted request.
-        QTest::keyClick(Edit(5), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(Edit(5), QStringLiteral("Spartak"));
+        QTest::keyClick(Team(2).Name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Team(2).Name, QStringLiteral("Spartak"));
         QVERIFY(!CatchMessageBox([&] { Compute(); }));
         QCOMPARE(Outcome().Caption2, QStringLiteral(" Spartak "));
-        QCOMPARE(Outcome().Result2, "Spartak - 33" + point + "96%");
+        QCOMPARE(Outcome().Result2, QString(line2).replace(QStringLiteral("Команда 2"), QStringLiteral("Spartak")));
     }
 
     void warningBoxAtStartUp_data()
@@ -215,21 +231,22 @@ private slots:
     // pasting; the request that follows fails and changes nothing.
     void failedRequestChangesNothing_data()
     {
-        QTest::addColumn<int>("edit");
+        QTest::addColumn<TTeamRow>("row");  // of team 1
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<int>("icon");
         QTest::addColumn<QString>("text");
-        QTest::newRow("place 0") << 2 << "0" << int(QMessageBox::NoIcon) << Warning;
-        QTest::newRow("table size 61") << 3 << "61" << int(QMessageBox::NoIcon) << Warning;
-        QTest::newRow("empty place") << 2 << "" << int(QMessageBox::Critical) << "'' is not a valid integer value.";
+        QTest::newRow("place 0") << TTeamRow::Place << "0" << int(QMessageBox::NoIcon) << Warning;
+        QTest::newRow("table size 61") << TTeamRow::TableSize << "61" << int(QMessageBox::NoIcon) << Warning;
+        QTest::newRow("empty place") << TTeamRow::Place << "" << int(QMessageBox::Critical)
+                                     << "'' is not a valid integer value.";
         QTest::newRow("blank after rest days")
-            << 9 << "5 " << int(QMessageBox::Critical) << "'5 ' is not a valid integer value.";
-        QTest::newRow("hexadecimal table size")
-            << 3 << "$10" << int(QMessageBox::Critical) << "'$10' is not a valid floating point value.";
+            << TTeamRow::RestDays << "5 " << int(QMessageBox::Critical) << "'5 ' is not a valid integer value.";
+        QTest::newRow("hexadecimal table size") << TTeamRow::TableSize << "$10" << int(QMessageBox::Critical)
+                                                << "'$10' is not a valid floating point value.";
     }
     void failedRequestChangesNothing()
     {
-        QFETCH(int, edit);
+        QFETCH(TTeamRow, row);
         QFETCH(QString, pasted);
         QFETCH(int, icon);
         QFETCH(QString, text);
@@ -237,9 +254,9 @@ private slots:
         QVERIFY(!CatchMessageBox([&] { Compute(); }));
         const TOutcome accepted = Outcome();
 
-        QTest::keyClick(Edit(1), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(Edit(1), QStringLiteral("Zenit"));
-        QLineEdit* field = Edit(edit);
+        QTest::keyClick(Team(1).Name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Team(1).Name, QStringLiteral("Zenit"));
+        QLineEdit* field = Team(1).NumericField(row);
         Paste(field, pasted);
         QCOMPARE(field->text(), pasted);
 
@@ -250,7 +267,7 @@ private slots:
         QCOMPARE(box->Text, text);
         QCOMPARE(box->Buttons, QStringList{"OK"});
         QCOMPARE(Outcome(), accepted);
-        QCOMPARE(Edit(1)->text(), QStringLiteral("Zenit"));
+        QCOMPARE(Team(1).Name->text(), QStringLiteral("Zenit"));
         QCOMPARE(field->text(), pasted);
         QCOMPARE(Window().TeamRating(1), 4);
     }
@@ -262,15 +279,16 @@ private slots:
         EnterWorkedExample();
         QVERIFY(!CatchMessageBox([&] { Compute(); }));
         const TOutcome accepted = Outcome();
-        QTest::keyClick(Edit(1), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(Edit(1), QStringLiteral("Zenit"));
+        QTest::keyClick(Team(1).Name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Team(1).Name, QStringLiteral("Zenit"));
 
-        Control<QAction>("N2")->trigger();
-        QCOMPARE(Edit(1)->text(), QStringLiteral("Команда 1"));
-        QCOMPARE(Edit(5)->text(), QStringLiteral("Команда 2"));
-        for (int n : NumericEdits) QVERIFY2(Edit(n)->text().isEmpty(), qPrintable(Edit(n)->objectName()));
-        for (int n = 1; n <= 12; ++n) QCOMPARE(ChoiceIndex(*List(n)), -1);
-        for (int n = 1; n <= 10; ++n) QCOMPARE(StarBox(n)->Kind(), TStarKind::Lit);
+        Controls().Reset->trigger();
+        QCOMPARE(Team(1).Name->text(), QStringLiteral("Команда 1"));
+        QCOMPARE(Team(2).Name->text(), QStringLiteral("Команда 2"));
+        for (const TTeamControls& team : Controls().Teams)
+            for (QLineEdit* field : team.Numeric) QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+        for (QComboBox* list : Controls().Lists()) QCOMPARE(ChoiceIndex(*list), -1);
+        for (TStarBox* star : Controls().StarBoxes()) QCOMPARE(star->Kind(), TStarKind::Lit);
         QCOMPARE(Outcome(), accepted);
         QCOMPARE(Window().TeamRating(1), 4);
         QCOMPARE(Window().TeamRating(2), 3);
@@ -284,16 +302,17 @@ private slots:
     // reset must clear that text too.
     void resetClearsTextTypedIntoAList()
     {
-        QTest::keyClicks(List(6), QStringLiteral("xyz"));
-        QCOMPARE(List(6)->currentText(), QStringLiteral("xyz"));
-        Control<QAction>("N2")->trigger();
-        QCOMPARE(List(6)->currentText(), QString());
-        QCOMPARE(ChoiceIndex(*List(6)), -1);
+        QComboBox* list = Team(1).Results[4];
+        QTest::keyClicks(list, QStringLiteral("xyz"));
+        QCOMPARE(list->currentText(), QStringLiteral("xyz"));
+        Controls().Reset->trigger();
+        QCOMPARE(list->currentText(), QString());
+        QCOMPARE(ChoiceIndex(*list), -1);
     }
 
     void exitClosesTheWindow()
     {
-        Control<QAction>("N4")->trigger();
+        Controls().Exit->trigger();
         QVERIFY(!Window().isVisible());
     }
 
@@ -303,18 +322,18 @@ private slots:
             Form2 = nullptr;
             Form3 = nullptr;
         });
-        const auto modalOpenedBy = [&](const char* item) {
+        const auto modalOpenedBy = [&](QAction* item) {
             QWidget* seen = nullptr;
-            RunWithModals([&] { TriggerAndOpen(*Control<QAction>(item)); }, [&](QWidget& modal) { seen = &modal; });
+            RunWithModals([&] { TriggerAndOpen(*item); }, [&](QWidget& modal) { seen = &modal; });
             return seen;
         };
-        QVERIFY(!modalOpenedBy("N6"));  // no dialogs created: nothing happens
+        QVERIFY(!modalOpenedBy(Controls().Help));  // no dialogs created: nothing happens
         TForm2 help;
         TForm3 about;
         Form2 = &help;
         Form3 = &about;
-        QCOMPARE(modalOpenedBy("N6"), static_cast<QWidget*>(&help));
-        QCOMPARE(modalOpenedBy("N8"), static_cast<QWidget*>(&about));
+        QCOMPARE(modalOpenedBy(Controls().Help), static_cast<QWidget*>(&help));
+        QCOMPARE(modalOpenedBy(Controls().About), static_cast<QWidget*>(&about));
         QVERIFY(!help.isVisible() && !about.isVisible());
     }
 };

@@ -11,10 +11,11 @@ namespace {
 constexpr QRgb Yellow = qRgb(255, 255, 0);
 constexpr QRgb Black = qRgb(0, 0, 0);
 
-QString Pattern(TMainWindowFixture& window, int firstBox)
+// Team `team`'s row, left to right: L lit, u unlit.
+QString Pattern(const TMainWindowFixture& window, int team)
 {
     QString pattern;
-    for (int n = firstBox; n < firstBox + 5; ++n) pattern += window.StarBox(n)->Kind() == TStarKind::Lit ? 'L' : 'u';
+    for (const TStarBox* star : window.Team(team).Stars) pattern += star->Kind() == TStarKind::Lit ? 'L' : 'u';
     return pattern;
 }
 
@@ -83,8 +84,8 @@ private slots:
         QPixmap screen(36, 36);
         screen.setDevicePixelRatio(2);
         screen.fill(Qt::transparent);
-        ClickStar(2);  // box 3 is unlit: black on transparent
-        StarBox(3)->render(&screen, QPoint(), QRegion(), QWidget::RenderFlags());  // the star alone
+        ClickStar(1, 2);  // the third star is unlit: black on transparent
+        Star(1, 3)->render(&screen, QPoint(), QRegion(), QWidget::RenderFlags());  // the star alone
         const QImage image = screen.toImage();
         QCOMPARE(image.size(), QSize(36, 36));
         const auto black = [&](int x, int y) { return image.valid(x, y) && image.pixel(x, y) == Black; };
@@ -106,39 +107,41 @@ private slots:
     void bothRowsStartLitWithoutRating()
     {
         QCOMPARE(Pattern(*this, 1), QStringLiteral("LLLLL"));
-        QCOMPARE(Pattern(*this, 6), QStringLiteral("LLLLL"));
-        QCOMPARE(TopPointColour(StarBox(5)), Yellow);
+        QCOMPARE(Pattern(*this, 2), QStringLiteral("LLLLL"));
+        QCOMPARE(TopPointColour(Star(1, 5)), Yellow);
         QCOMPARE(Window().TeamRating(1), 0);
         QCOMPARE(Window().TeamRating(2), 0);
     }
 
     void clickSetsRatingAndRedrawsOnlyItsRow_data()
     {
-        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("team");
+        QTest::addColumn<int>("star");
         QTest::addColumn<QString>("row1");
         QTest::addColumn<QString>("row2");
         QTest::addColumn<int>("rating1");
         QTest::addColumn<int>("rating2");
-        QTest::newRow("team 1, third") << 3 << "LLLuu"
+        QTest::newRow("team 1, third") << 1 << 3 << "LLLuu"
                                        << "LLLLL" << 3 << 0;
-        QTest::newRow("team 1, first") << 1 << "Luuuu"
+        QTest::newRow("team 1, first") << 1 << 1 << "Luuuu"
                                        << "LLLLL" << 1 << 0;
-        QTest::newRow("team 2, second") << 7 << "LLLLL"
+        QTest::newRow("team 2, second") << 2 << 2 << "LLLLL"
                                         << "LLuuu" << 0 << 2;
-        QTest::newRow("team 2, fifth") << 10 << "LLLLL"
+        QTest::newRow("team 2, fifth") << 2 << 5 << "LLLLL"
                                        << "LLLLL" << 0 << 5;
     }
     void clickSetsRatingAndRedrawsOnlyItsRow()
     {
-        QFETCH(int, box);
+        QFETCH(int, team);
+        QFETCH(int, star);
         QFETCH(QString, row1);
         QFETCH(QString, row2);
         QFETCH(int, rating1);
         QFETCH(int, rating2);
         for (int click = 0; click < 2; ++click) {  // a second click changes nothing
-            ClickStar(box);
+            ClickStar(team, star);
             QCOMPARE(Pattern(*this, 1), row1);
-            QCOMPARE(Pattern(*this, 6), row2);
+            QCOMPARE(Pattern(*this, 2), row2);
             QCOMPARE(Window().TeamRating(1), rating1);
             QCOMPARE(Window().TeamRating(2), rating2);
         }
@@ -146,37 +149,38 @@ private slots:
 
     void pressOutsideOrReleaseOutsideIsNoClick()
     {
-        QTest::mousePress(StarBox(2), Qt::LeftButton, {}, QPoint(9, 9));
-        QTest::mouseRelease(StarBox(2), Qt::LeftButton, {}, QPoint(40, 9));
-        QTest::mouseClick(StarBox(2), Qt::RightButton, {}, QPoint(9, 9));
+        TStarBox* second = Star(1, 2);
+        QTest::mousePress(second, Qt::LeftButton, {}, QPoint(9, 9));
+        QTest::mouseRelease(second, Qt::LeftButton, {}, QPoint(40, 9));
+        QTest::mouseClick(second, Qt::RightButton, {}, QPoint(9, 9));
         QCOMPARE(Window().TeamRating(1), 0);
         QCOMPARE(Pattern(*this, 1), QStringLiteral("LLLLL"));
     }
 
     void repaintKeepsTheClickedPattern()
     {
-        ClickStar(2);
+        ClickStar(1, 2);
         Window().repaint();
         QCOMPARE(Pattern(*this, 1), QStringLiteral("LLuuu"));
-        QCOMPARE(TopPointColour(StarBox(2)), Yellow);
-        QCOMPARE(TopPointColour(StarBox(3)), Black);
+        QCOMPARE(TopPointColour(Star(1, 2)), Yellow);
+        QCOMPARE(TopPointColour(Star(1, 3)), Black);
     }
 
     void keysOnTheRowClickItsStars_data()
     {
         QTest::addColumn<int>("team");
         QTest::addColumn<QList<int>>("keys");
-        QTest::addColumn<int>("star");  // the star a click on which gives the same
+        QTest::addColumn<int>("star");  // the team's star a click on which gives the same
         QTest::newRow("digit") << 1 << QList<int>{Qt::Key_3} << 3;
-        QTest::newRow("digit on team 2") << 2 << QList<int>{Qt::Key_4} << 9;
+        QTest::newRow("digit on team 2") << 2 << QList<int>{Qt::Key_4} << 4;
         QTest::newRow("End") << 1 << QList<int>{Qt::Key_End} << 5;
         QTest::newRow("Home after a digit") << 1 << QList<int>{Qt::Key_4, Qt::Key_Home} << 1;
         QTest::newRow("Right without a rating") << 1 << QList<int>{Qt::Key_Right} << 1;
-        QTest::newRow("Left without a rating") << 2 << QList<int>{Qt::Key_Left} << 6;
+        QTest::newRow("Left without a rating") << 2 << QList<int>{Qt::Key_Left} << 1;
         QTest::newRow("Left and Down") << 1 << QList<int>{Qt::Key_4, Qt::Key_Left, Qt::Key_Down} << 2;
         QTest::newRow("Right and Up") << 1 << QList<int>{Qt::Key_2, Qt::Key_Right, Qt::Key_Up} << 4;
         QTest::newRow("no further than 5") << 1 << QList<int>{Qt::Key_End, Qt::Key_Right} << 5;
-        QTest::newRow("no lower than 1") << 2 << QList<int>{Qt::Key_1, Qt::Key_Left} << 6;
+        QTest::newRow("no lower than 1") << 2 << QList<int>{Qt::Key_1, Qt::Key_Left} << 1;
         QTest::newRow("keys of no star") << 1 << QList<int>{Qt::Key_2, Qt::Key_0, Qt::Key_6, Qt::Key_9, Qt::Key_A} << 2;
     }
     // The window after the keys looks and rates as after one click on the
@@ -192,14 +196,14 @@ private slots:
             QImage Picture;
         };
         const auto seen = [&] {
-            return TSeen{Window().TeamRating(1), Window().TeamRating(2), Pattern(*this, 1), Pattern(*this, 6),
+            return TSeen{Window().TeamRating(1), Window().TeamRating(2), Pattern(*this, 1), Pattern(*this, 2),
                          Window().grab().toImage()};
         };
-        for (int key : keys) QTest::keyClick(StarRow(team), static_cast<Qt::Key>(key));
+        for (int key : keys) QTest::keyClick(Team(team).StarRow, static_cast<Qt::Key>(key));
         const TSeen keyed = seen();
         DestroyWindow();
         CreateWindow();
-        ClickStar(star);
+        ClickStar(team, star);
         const TSeen clicked = seen();
         QCOMPARE(keyed.Rating1, clicked.Rating1);
         QCOMPARE(keyed.Rating2, clicked.Rating2);
@@ -215,19 +219,20 @@ private slots:
     {
         Window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Window()));
-        auto* panel = Control("GroupBox1");
-        Edit(5)->setFocus();
+        QGroupBox* panel = Team(1).Panel;
+        TStarRow* starRow = Team(1).StarRow;
+        Team(2).Name->setFocus();
         const QImage before = panel->grab().toImage();
-        ClickStar(5);
-        QCOMPARE(QApplication::focusWidget(), Edit(5));
+        ClickStar(1, 5);
+        QCOMPARE(QApplication::focusWidget(), Team(2).Name);
         QCOMPARE(panel->grab().toImage(), before);
 
-        Edit(1)->setFocus();
-        QTest::keyClick(Edit(1), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), StarRow(1));
+        Team(1).Name->setFocus();
+        QTest::keyClick(Team(1).Name, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), starRow);
         const QImage focused = panel->grab().toImage();
         const qreal scale = focused.devicePixelRatio();
-        const QRect row(StarRow(1)->pos() * scale, StarRow(1)->size() * scale);
+        const QRect row(starRow->pos() * scale, starRow->size() * scale);
         bool drawn = false;
         for (int y = 0; y < focused.height(); ++y)
             for (int x = 0; x < focused.width(); ++x) {
@@ -240,12 +245,12 @@ private slots:
 
     void resetLightsEveryStarButKeepsRatings()
     {
-        ClickStar(2);
-        ClickStar(9);
-        Control<QAction>("N2")->trigger();
+        ClickStar(1, 2);
+        ClickStar(2, 4);
+        Controls().Reset->trigger();
         QCOMPARE(Pattern(*this, 1), QStringLiteral("LLLLL"));
-        QCOMPARE(Pattern(*this, 6), QStringLiteral("LLLLL"));
-        QCOMPARE(TopPointColour(StarBox(3)), Yellow);
+        QCOMPARE(Pattern(*this, 2), QStringLiteral("LLLLL"));
+        QCOMPARE(TopPointColour(Star(1, 3)), Yellow);
         QCOMPARE(Window().TeamRating(1), 2);
         QCOMPARE(Window().TeamRating(2), 4);
     }

@@ -131,33 +131,35 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, fits);
         EnterWorkedExample();
-        Paste(Edit(1), name);
-        Paste(Edit(5), name);
-        QCOMPARE(Edit(1)->text(), name);
+        Paste(Team(1).Name, name);
+        Paste(Team(2).Name, name);
+        QCOMPARE(Team(1).Name->text(), name);
         QVERIFY(!CatchMessageBox([&] { Compute(); }));
 
-        const QString point = ExpectedDecimalPoint();
-        CheckResultLine("Label19", name, "66" + point + "04%", fits);
-        CheckResultLine("Label20", name, "33" + point + "96%", fits);
-        CheckCaption("GroupBox1", name);
-        CheckCaption("GroupBox2", name);
+        // The worked example's shares, now after the typed name.
+        const auto share = [](const QString& line) { return line.mid(line.lastIndexOf(" - ") + 3); };
+        const auto [result1, result2] = WorkedExampleResults();
+        CheckResultLine(*Controls().ResultLines[0], name, share(result1), fits);
+        CheckResultLine(*Controls().ResultLines[1], name, share(result2), fits);
+        CheckCaption(*Team(1).Panel, name);
+        CheckCaption(*Team(2).Panel, name);
 
         // Each line within its place: clear of the other, inside the area.
-        const QRect line1 = Control<QLabel>("Label19")->geometry();
-        const QRect line2 = Control<QLabel>("Label20")->geometry();
+        const QRect line1 = Controls().ResultLines[0]->geometry();
+        const QRect line2 = Controls().ResultLines[1]->geometry();
         QCOMPARE(line1.topLeft(), QPoint(8, 16));
         QCOMPARE(line2.topLeft(), QPoint(144, 16));
         // Each keeps the 8 pixels line 1 keeps from the left edge.
         QVERIFY2(line1.right() < line2.left() - 8,
                  qPrintable(QStringLiteral("%1 %2").arg(line1.right()).arg(line2.left())));
-        QVERIFY(line2.right() < Control<QGroupBox>("GroupBox3")->width() - 8);
+        QVERIFY(line2.right() < Controls().ResultArea->width() - 8);
     }
 
     // A pasted numeric text is quoted in the error box as it was pasted.
     void errorBoxQuotesPastedMarkupAsText()
     {
         EnterWorkedExample();
-        Paste(Edit(2), QStringLiteral("<b>3</b>"));
+        Paste(Team(1).Place(), QStringLiteral("<b>3</b>"));
         const auto box = CatchMessageBox([&] { Compute(); });
         QVERIFY(box);
         QCOMPARE(box->Text, QStringLiteral("'<b>3</b>' is not a valid integer value."));
@@ -169,14 +171,14 @@ private slots:
     void captionTooltipShowsOverTheTitleOnly()
     {
         EnterWorkedExample();
-        Paste(Edit(1), LongName(200));
+        Paste(Team(1).Name, LongName(200));
         QVERIFY(!CatchMessageBox([&] { Compute(); }));
-        auto* panel = Control<QGroupBox>("GroupBox1");
+        QGroupBox* panel = Team(1).Panel;
         const auto hover = [](QWidget* widget, QPoint at) {
             QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
             QApplication::sendEvent(widget, &event);
         };
-        hover(Edit(2), QPoint(5, 5));
+        hover(Team(1).Place(), QPoint(5, 5));
         QVERIFY(!QToolTip::isVisible());
         hover(panel, QPoint(panel->width() / 2, panel->fontMetrics().height() / 2));
         QTRY_VERIFY(QToolTip::isVisible());
@@ -198,9 +200,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, oneLine);
         EnterWorkedExample();
-        Paste(Edit(1), name);
+        Paste(Team(1).Name, name);
         QVERIFY(!CatchMessageBox([&] { Compute(); }));
-        auto* label = Control<QLabel>("Label19");
+        QLabel* label = Controls().ResultLines[0];
         const QPoint at = label->rect().center();
         QHelpEvent event(QEvent::ToolTip, at, label->mapToGlobal(at));
         QApplication::sendEvent(label, &event);
@@ -219,9 +221,9 @@ private slots:
     }
 
 private:
-    void CheckResultLine(const char* labelName, const QString& name, const QString& share, bool fits)
+    static void CheckResultLine(const QLabel& resultLine, const QString& name, const QString& share, bool fits)
     {
-        const auto* label = Control<QLabel>(labelName);
+        const QLabel* label = &resultLine;
         const QString line = name + " - " + share;
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QCOMPARE(label->accessibleName(), line);
@@ -246,9 +248,9 @@ private:
         }
     }
 
-    void CheckCaption(const char* panelName, const QString& name)
+    static void CheckCaption(QGroupBox& captioned, const QString& name)
     {
-        auto* panel = Control<QGroupBox>(panelName);
+        QGroupBox* panel = &captioned;
         const QString caption = " " + name + " ";
         QCOMPARE(panel->accessibleName(), caption);
         // No "&" of the name becomes a shortcut.

@@ -119,32 +119,22 @@ private slots:
         }
     }
 
-    void rowLabelEndsBeforeItsFields_data()
-    {
-        QTest::addColumn<QString>("field");  // the leftmost input of the row
-        for (const TTeamPanel& p : TeamPanels) {
-            const auto row = [&](TTeamRow teamRow, const QString& field) {
-                QTest::newRow(qPrintable(ControlName("Label", p.RowLabel(teamRow)))) << field;
-            };
-            row(TTeamRow::Name, ControlName("Edit", p.NameEdit));
-            row(TTeamRow::Class, ControlName("PaintBox", p.StarBoxes[0]));
-            row(TTeamRow::Venue, ControlName("ComboBox", p.VenueList));
-            row(TTeamRow::LastFive, ControlName("ComboBox", p.ResultLists[0]));
-            for (TTeamRow numeric : {TTeamRow::Place, TTeamRow::TableSize, TTeamRow::Absent, TTeamRow::RestDays})
-                row(numeric, ControlName("Edit", p.NumericEdit(numeric)));
-        }
-    }
     void rowLabelEndsBeforeItsFields()
     {
-        QFETCH(QString, field);
-        const auto* label = Control<QLabel>(QTest::currentDataTag());
-        const QWidget* input = Control(qPrintable(field));
-        QCOMPARE(label->parentWidget(), input->parentWidget());
-        const int textEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text());
-        QVERIFY2(textEnd <= input->x(), qPrintable(QStringLiteral("\"%1\" in %2 ends at %3, its field starts at %4")
-                                                       .arg(label->text(), QFontInfo(label->font()).family())
-                                                       .arg(textEnd)
-                                                       .arg(input->x())));
+        for (const TTeamControls& team : Controls().Teams) {
+            for (std::size_t i = 0; i < TeamRows; ++i) {
+                const auto row = static_cast<TTeamRow>(i);
+                const QLabel* label = team.RowLabel(row);
+                const QWidget* input = team.FirstControl(row);
+                QCOMPARE(label->parentWidget(), input->parentWidget());
+                const int textEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+                QVERIFY2(textEnd <= input->x(),
+                         qPrintable(QStringLiteral("\"%1\" in %2 ends at %3, its field starts at %4")
+                                        .arg(label->text(), QFontInfo(label->font()).family())
+                                        .arg(textEnd)
+                                        .arg(input->x())));
+            }
+        }
     }
 };
 
