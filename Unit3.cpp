@@ -4,12 +4,12 @@
 
 #include "Unit3.h"
 
+#include <QDesktopServices>
+#include <QUrl>
+
 #include "program_info.h"
 #include "resources/kickora_icon.h"
 #include "ui/dialog_frame.h"
-
-#include <QDesktopServices>
-#include <QUrl>
 
 TForm3* Form3 = nullptr;
 
