@@ -1,23 +1,37 @@
 #!/usr/bin/env bash
-# Installs, through apt-get, whatever the build and the tests need and the
-# machine lacks. Packages already present are left alone. Further package
-# names on the command line are installed too (for the benchmarks, the
-# Windows and the arm64 builds); name:ARCH adds ARCH to dpkg's architectures.
+# Installs, through apt-get, what the machine lacks and Kickora needs.
+# Packages already present are left alone.
+#   scripts/deps.sh             what the program and all its tests need
+#   scripts/deps.sh --program   only what building and running the program needs
+# Further package names on the command line are installed too (for the
+# benchmarks, the Windows and the arm64 builds); name:ARCH adds ARCH to
+# dpkg's architectures.
 set -euo pipefail
 
-packages=(
+program_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins
     # Qt's own texts (the fields' context menus) in the user's language.
     qt6-translations-l10n
     # Start-up reads the font configuration ahead of Qt.
     libfontconfig-dev
-    libmpfr-dev libgmp-dev libgtest-dev
-    desktop-file-utils appstream dpkg-dev file
     # Where MS Sans Serif is missing the windows ask for Arial; this brings a
     # font of Arial's widths, so the labels keep clear of the fields and the
     # dialogs keep their given sizes.
     fonts-liberation
+)
+# Where long double is not the x87 extended format (ARM), the scoring's
+# arithmetic is GNU MPFR's.
+case $(dpkg --print-architecture) in
+amd64 | i386) ;;
+*) program_packages+=(libmpfr-dev libgmp-dev) ;;
+esac
+
+test_packages=(
+    # The scoring on GNU MPFR, which the suite runs everywhere; GoogleTest.
+    libmpfr-dev libgmp-dev libgtest-dev
+    # The validators of the desktop entry and the metainfo, and the Debian package.
+    desktop-file-utils appstream dpkg-dev file
     # The sanitizer run, the fuzzers (libFuzzer) and clang-tidy; llvm-14
     # brings the symbolizer that puts names into sanitizer reports.
     clang-14 libclang-rt-14-dev llvm-14 clang-tidy-14 clang-format-14
@@ -27,6 +41,13 @@ packages=(
     # bus itself, a virtual display, keys, and a libatspi client in Python.
     dbus-daemon at-spi2-core xvfb xdotool python3-gi gir1.2-atspi-2.0
 )
+
+packages=("${program_packages[@]}")
+if [[ ${1:-} == --program ]]; then
+    shift
+else
+    packages+=("${test_packages[@]}")
+fi
 packages+=("$@")
 
 missing=()
