@@ -6,6 +6,7 @@
 // first unreadable text in reading order is the one reported.
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace kickora {
@@ -18,6 +19,9 @@ enum TVenue : int { VenueHome = 0, VenueAway = 1, VenueNeutral = 2 };
 // Choice indices of the five result lists.
 enum TMatchResult : int { ResultWon = 0, ResultDrawn = 1, ResultLost = 2 };
 
+// Place, table size, absent players, rest days.
+inline constexpr std::size_t NumericFields = 4;
+
 struct TTeamEntry {
     std::string Name;                                                              // UTF-8, free text
     int Stars = 0;                                                                 // 1..5, 0 while no star was clicked
@@ -27,6 +31,17 @@ struct TTeamEntry {
     std::string TableSizeText;
     std::string AbsentText;
     std::string RestDaysText;
+
+    // The numeric texts in the order of their rows on screen, for the code
+    // that reads or fills them all alike.
+    std::array<std::string*, NumericFields> NumericTexts()
+    {
+        return {&PlaceText, &TableSizeText, &AbsentText, &RestDaysText};
+    }
+    std::array<const std::string*, NumericFields> NumericTexts() const
+    {
+        return {&PlaceText, &TableSizeText, &AbsentText, &RestDaysText};
+    }
 };
 
 struct TMatchEntry {

@@ -28,7 +28,8 @@ bool IsHexadecimal(std::string_view text) { return text.find_first_of("$xX") != 
 
 bool IsNumericTextOf(const TTeamEntry& team, const std::string& text)
 {
-    return text == team.PlaceText || text == team.TableSizeText || text == team.AbsentText || text == team.RestDaysText;
+    const auto texts = team.NumericTexts();
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string* numeric) { return *numeric == text; });
 }
 
 // The texts the scoring reads as decimals (the rest days it reads as integers).

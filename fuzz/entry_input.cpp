@@ -46,10 +46,7 @@ TTeamEntry ParseTeam(TLines& lines)
     team.Stars = lines.Int();
     team.Venue = lines.Int();
     for (int& result : team.Results) result = lines.Int();
-    team.PlaceText = lines.Text();
-    team.TableSizeText = lines.Text();
-    team.AbsentText = lines.Text();
-    team.RestDaysText = lines.Text();
+    for (std::string* text : team.NumericTexts()) *text = lines.Text();
     return team;
 }
 

@@ -15,6 +15,8 @@
 
 #include <QString>
 
+#include "core/match_entry.h"
+
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -32,7 +34,7 @@ class TStarRow;
 // in the order of the match entry's numeric texts.
 enum class TTeamRow { Name, Class, Venue, LastFive, Place, TableSize, Absent, RestDays };
 inline constexpr std::size_t TeamRows = 8;
-inline constexpr std::size_t NumericRows = 4;  // place, table size, absent, rest days
+inline constexpr std::size_t NumericRows = kickora::NumericFields;  // in the match entry's order
 inline constexpr std::array<TTeamRow, NumericRows> NumericTeamRows{TTeamRow::Place, TTeamRow::TableSize,
                                                                    TTeamRow::Absent, TTeamRow::RestDays};
 

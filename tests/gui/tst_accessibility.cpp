@@ -296,10 +296,7 @@ private slots:
             choose(Team(team).Venue, values.Venue);
             for (std::size_t i = 0; i < Team(team).Results.size(); ++i)
                 choose(Team(team).Results[i], values.Results[i]);
-            fill(Team(team).Place(), values.PlaceText);
-            fill(Team(team).TableSize(), values.TableSizeText);
-            fill(Team(team).Absent(), values.AbsentText);
-            fill(Team(team).RestDays(), values.RestDaysText);
+            for (std::size_t i = 0; i < NumericRows; ++i) fill(Team(team).Numeric[i], *values.NumericTexts()[i]);
         }
         QCOMPARE(Accessible(Team(2).Venue)->text(QAccessible::Value), QStringLiteral("Гостевой"));  // the mirror
         QCOMPARE(Accessible(Team(2).TableSize())->text(QAccessible::Value), QStringLiteral("16"));
