@@ -77,16 +77,21 @@ QString TypedText(TRandom& random)
     return text;
 }
 
-QString PlausibleNumber(TRandom& random, TNumberRole role)
+QString PlausibleNumber(TRandom& random, TTeamRow row)
 {
     // One value in ten lies a little outside what the check accepts.
     const bool outside = random.Percent(10);
-    switch (role) {
-    case TNumberRole::Place: return QString::number(outside ? random.Between(0, 70) : random.Between(1, 16));
-    case TNumberRole::TableSize:
+    switch (row) {
+    case TTeamRow::Place: return QString::number(outside ? random.Between(0, 70) : random.Between(1, 16));
+    case TTeamRow::TableSize:
         return QString::number(outside ? random.Pick(std::array<int, 5>{0, 1, 61, 99, 100}) : random.Between(16, 60));
-    case TNumberRole::Absent: return QString::number(outside ? random.Between(12, 30) : random.Between(0, 11));
-    case TNumberRole::RestDays: return QString::number(outside ? 0 : random.Between(1, 9));
+    case TTeamRow::Absent: return QString::number(outside ? random.Between(12, 30) : random.Between(0, 11));
+    case TTeamRow::RestDays: return QString::number(outside ? 0 : random.Between(1, 9));
+    // Rows without a numeric field.
+    case TTeamRow::Name:
+    case TTeamRow::Class:
+    case TTeamRow::Venue:
+    case TTeamRow::LastFive: break;
     }
     return {};
 }
@@ -159,5 +164,5 @@ QString ClipboardText(TRandom& random)
         }
     default: break;
     }
-    return PlausibleNumber(random, static_cast<TNumberRole>(random.Below(4)));
+    return PlausibleNumber(random, random.Pick(NumericTeamRows));
 }

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include "ui/main_window_controls.h"
+
 class TRandom {
 public:
     explicit TRandom(std::uint64_t seed) : engine_(seed) {}
@@ -30,15 +32,13 @@ private:
     std::mt19937_64 engine_;
 };
 
-enum class TNumberRole { Place, TableSize, Absent, RestDays };
-
 // A few characters of any kind: digits, Latin and Cyrillic letters, signs,
 // blanks, "$" and "x", control characters, emoji and other scripts.
 QString TypedText(TRandom& random);
 
-// Digits a person would type for the field, mostly within what the check
-// accepts and sometimes just outside it.
-QString PlausibleNumber(TRandom& random, TNumberRole role);
+// Digits a person would type into the numeric field of `row`, mostly within
+// what the check accepts and sometimes just outside it.
+QString PlausibleNumber(TRandom& random, TTeamRow row);
 
 // Team names in many scripts, with emoji, ampersands and markup among them.
 QString TeamName(TRandom& random);

@@ -13,12 +13,13 @@
 
 namespace {
 
-TNumberRole RoleOf(int edit)
+// The row of a numeric field.
+TTeamRow RowOf(int edit)
 {
     for (const TTeamPanel& team : TeamPanels)
-        for (std::size_t i = 0; i < team.NumericEdits.size(); ++i)
-            if (team.NumericEdits[i] == edit) return static_cast<TNumberRole>(i);
-    return TNumberRole::RestDays;
+        for (TTeamRow row : NumericTeamRows)
+            if (team.NumericEdit(row) == edit) return row;
+    return NumericTeamRows.back();
 }
 
 // Where a list's arrow is: the right end, which opens the popup.
@@ -73,7 +74,7 @@ void TRandomSessions::TypeAnything()
 void TRandomSessions::TypeNumber()
 {
     const int edit = NumericFieldWithKeyboard();
-    const QString number = PlausibleNumber(random_, edit ? RoleOf(edit) : static_cast<TNumberRole>(random_.Below(4)));
+    const QString number = PlausibleNumber(random_, edit ? RowOf(edit) : random_.Pick(NumericTeamRows));
     Note(number);
     Type(number);
 }
@@ -155,7 +156,7 @@ void TRandomSessions::UseInputMethod()
     QCoreApplication::sendEvent(target, &query);
     if (!query.value(Qt::ImEnabled).toBool()) return;
 
-    const QString committed = random_.Percent(30) ? PlausibleNumber(random_, TNumberRole::Place) : TypedText(random_);
+    const QString committed = random_.Percent(30) ? PlausibleNumber(random_, TTeamRow::Place) : TypedText(random_);
     Note(Shown(committed));
     // Qt hands a commit to the focus object, also while a menu pops up over
     // the window: the field under the menu takes it.
@@ -322,7 +323,7 @@ void TRandomSessions::FillNumberIn(int edit)
     // Select what is there, so that typing replaces it.
     Key(Qt::Key_End);
     Key(Qt::Key_Home, Qt::ShiftModifier);
-    Type(PlausibleNumber(random_, RoleOf(edit)));
+    Type(PlausibleNumber(random_, RowOf(edit)));
 }
 
 void TRandomSessions::ChooseWithMouseIn(int list, int item)

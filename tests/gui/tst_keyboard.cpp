@@ -49,14 +49,17 @@ private slots:
         QTest::newRow("Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
         QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers();
     }
-    // The button is reached with Tab from the last field of team 1.
+    // The button is reached with Tab from the last field of team 1, the
+    // control before it in the tab chain.
     void keyPressesTheFocusedButton()
     {
         QFETCH(Qt::Key, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         EnterWorkedExample();
-        Team(1).RestDays()->setFocus();
-        QTest::keyClick(Team(1).RestDays(), Qt::Key_Tab);
+        const std::vector<QWidget*> chain = Controls().TabChain();
+        QWidget* beforeButton = *std::prev(std::find(chain.begin(), chain.end(), Controls().Button));
+        beforeButton->setFocus();
+        QTest::keyClick(beforeButton, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Controls().Button);
         QVERIFY(!CatchMessageBox([&] { QTest::keyClick(QApplication::focusWidget(), key, modifiers); }));
         QCOMPARE(Outcome().Result1, WorkedExampleResults()[0]);
