@@ -35,6 +35,10 @@ class TMainWindowFixture {
 public:
     void CreateWindow()
     {
+        // A blinking caret would make every picture of the window depend on
+        // how long the steps before it took: on a busy machine two windows
+        // built the same way were caught in different phases of the blink.
+        QApplication::setCursorFlashTime(0);
         window_ = std::make_unique<TForm1>();
         controls_ = FindMainWindowControls(*window_);
         window_->show();
