@@ -12,6 +12,7 @@
 #include "ui/result_line.h"
 #include "ui/star_box.h"
 #include "ui/star_row.h"
+#include "ui/text_field_accessible.h"
 
 namespace {
 
@@ -207,6 +208,7 @@ QAccessibleInterface* CreateAccessible(const QString& className, QObject* object
         return new TOwnNameAccessible(static_cast<TAnnouncement*>(object), QAccessible::Notification);
     if (className == QLatin1String("TChoiceList")) return new TChoiceListAccessible(static_cast<TChoiceList*>(object));
     if (className == QLatin1String("TLinkLabel")) return new TLinkLabelAccessible(static_cast<TLinkLabel*>(object));
+    if (className == QLatin1String("QLineEdit")) return CreateTextFieldAccessible(static_cast<QLineEdit*>(object));
     return nullptr;
 }
 

@@ -10,10 +10,11 @@
 //   the address as a click does;
 // - a star row is a slider whose value is its team's rating (ui/star_row.h);
 // - a result line has no name while it shows nothing, and an announcement
-//   is a notification (ui/result_line.h, ui/announcement.h).
+//   is a notification (ui/result_line.h, ui/announcement.h);
+// - a line edit reads its whole text (ui/text_field_accessible.h).
 //
-// Each of these controls installs them when it is made; installing again
-// changes nothing.
+// Each of these controls installs them when it is made, and so does each
+// window before it builds its controls; installing again changes nothing.
 void InstallAccessibleControls();
 
 class QWidget;
