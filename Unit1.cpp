@@ -272,12 +272,17 @@ void TForm1::N8Click()
     if (Form3) OpenModalSoon(*Form3);
 }
 
+// A chosen star gives its row the focus, as a click on any control gives it
+// the focus, once the row shows the new rating: a screen reader then reads
+// the row with that rating, and not also the change of a row it was not on.
 void TForm1::StarClick(const TTeamControls& team, unsigned char& rating, int star)
 {
     team.StarRow->LightStars(star);
-    if (rating == star) return;
-    rating = static_cast<unsigned char>(star);
-    team.StarRow->RatingChanged();
+    if (rating != star) {
+        rating = static_cast<unsigned char>(star);
+        team.StarRow->RatingChanged();
+    }
+    team.StarRow->setFocus();
 }
 
 void TForm1::PaintBox1Click() { StarClick(controls_.Team(1), StarRating1, 1); }

@@ -37,8 +37,8 @@ int StarForKey(const QKeyEvent& key, int rating)
 
 TStarRow::TStarRow(QWidget* parent) : QWidget(parent)
 {
-    // The keyboard's alone: a click on a star leaves the focus where it was.
-    setFocusPolicy(Qt::TabFocus);
+    // Tab and a click give it the focus; so does a chosen star (TForm1::StarClick).
+    setFocusPolicy(Qt::StrongFocus);
     InstallAccessibleControls();
 }
 

@@ -10,6 +10,7 @@ Starts a private D-Bus session, Xvfb, the accessibility bus and the program, the
 - presses Tab from the button onto team 2's name and on to its star row: the
   focus is heard, and no selection of the name's, neither taken nor dropped;
 - presses Tab from team 1's name onto the star row and rates with its keys;
+- clicks a star of team 2: its row tells its new rating, then takes the focus;
 - enters the worked example over the bus and presses the button: the result is
   announced once, and a second request after renaming team 1 renames only what
   changed;
@@ -349,6 +350,25 @@ def tab_tells_focus_not_selection(d):
           f"Tab off team 2's name to {focused[-1:]}: its events {left}, {text.get_n_selections()} selections left")
 
 
+def star_click_focuses_its_row(d):
+    """A click on team 2's fourth star: the row tells its new rating, then takes the focus."""
+    team = WINDOW["teams"][1]
+    box = d.named[team["stars"][3]].get_component_iface().get_extents(Atspi.CoordType.SCREEN)
+    d.focus_on(d.named[team["name_field"]])
+    mark = len(d.events)
+    d.xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
+    d.settle()
+    row = next(o for o in walk(d.frame) if o.get_role_name() == "slider"
+               and o.get_name().startswith(team["star_row"] + ", "))
+    told = [e[0] for e in d.since(mark, "object:property-change:accessible-value", "object:state-changed:focused")
+            if e[1] == "slider" and e[2].startswith(team["star_row"]) and (e[3] == 1 or "value" in e[0])]
+    focused = "focused" in states(row)
+    check(focused and row.get_name() == f"{team['star_row']}, 4 из 5"
+          and told == ["object:property-change:accessible-value", "object:state-changed:focused"],
+          f"a click on team 2's fourth star: row {row.get_name()!r} {'focused' if focused else 'not focused'},"
+          f" it told {told}")
+
+
 def empty_field_reports_focus_first(d):
     """Shift+Tab from the button into team 1's empty rest days, visited for the first time."""
     field = d.named[WINDOW["teams"][0]["rows"][-1]]
@@ -474,6 +494,7 @@ def main():
         empty_field_reports_focus_first(d)
         tab_tells_focus_not_selection(d)
         star_row_by_keys(d)
+        star_click_focuses_its_row(d)
         result_is_announced(d)
         menu_items_answer_first(d)
     except Exception as error:  # a step that broke is a failure, and every process still ends

@@ -567,6 +567,30 @@ private slots:
         }
     }
 
+    // A click on a star gives its row the focus once the row has its new
+    // rating: the change is told before the focus, of a row without it, so
+    // that a screen reader reads the rating once, with the row.
+    void starClickGivesItsRowTheFocus()
+    {
+        TStarRow* starRow = Team(1).StarRow;
+        ActivateWindow();
+        FocusByTab(Team(1).Name);
+        heard.clear();
+        ClickStar(1, 4);
+        QCOMPARE(QApplication::focusWidget(), starRow);
+        const QList<QAccessible::Event> events = HeardOf(starRow);
+        QVERIFY(events.contains(QAccessible::Focus));
+        QCOMPARE(events.count(QAccessible::ValueChanged), 1);
+        QVERIFY(events.indexOf(QAccessible::ValueChanged) < events.indexOf(QAccessible::Focus));
+        QVERIFY(!HeardOf(Team(1).Name).contains(QAccessible::TextSelectionChanged));
+
+        heard.clear();
+        ClickStar(1, 2);  // on the row with the focus: the change alone
+        QCOMPARE(HeardOf(starRow).count(QAccessible::ValueChanged), 1);
+        QVERIFY(!Heard(QAccessible::Focus, starRow));
+        QCOMPARE(Window().TeamRating(1), 2);
+    }
+
     // What a request changes is announced: the result lines and the captions.
     void requestAnnouncesWhatChanged()
     {
