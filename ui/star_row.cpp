@@ -58,12 +58,12 @@ void TStarRow::RatingChanged()
     QAccessible::updateAccessibility(&changed);
 }
 
-QString TStarRow::SpokenName() const
+QString TStarRow::RatingText() const
 {
-    const QString rating =
-        Rating() == 0 ? QStringLiteral("не выбран") : QStringLiteral("%1 из %2").arg(Rating()).arg(HighestRating);
-    return accessibleName() + QStringLiteral(", ") + rating;
+    return Rating() == 0 ? QStringLiteral("не выбран") : QStringLiteral("%1 из %2").arg(Rating()).arg(HighestRating);
 }
+
+QString TStarRow::SpokenName() const { return accessibleName() + QStringLiteral(", ") + RatingText(); }
 
 void TStarRow::LightStars(int count)
 {

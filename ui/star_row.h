@@ -27,8 +27,8 @@ class TStarBox;
 // around the five stars, and only while the row has it.
 //
 // Screen readers know the row as a slider named after its team and row, with
-// the rating in its name ("Команда 1: Класс команды, 3 из 5") and as its
-// value (ui/accessible_controls.h).
+// the rating in its name ("Команда 1: Класс команды, 3 из 5"), as its value
+// and as its text (ui/accessible_controls.h).
 class TStarRow : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +47,8 @@ public:
     int Rating() const { return *rating_; }
     // Tells screen readers that the rating changed.
     void RatingChanged();
+    // The rating as words: «3 из 5», or «не выбран».
+    QString RatingText() const;
     // What a screen reader reads: the row's accessible name and its rating.
     QString SpokenName() const;
 

@@ -76,6 +76,13 @@ QAccessibleInterface* Accessible(QObject* object)
 
 QString Name(QObject* object) { return Accessible(object)->text(QAccessible::Name); }
 
+// What a review reads of a star row: its text.
+QString RatingText(QObject* row)
+{
+    QAccessibleTextInterface* text = Accessible(row)->textInterface();
+    return text ? text->text(0, text->characterCount()) : QString();
+}
+
 // A field's text read as Orca reads a line: run of text attributes by run,
 // each from where it starts to where it ends.
 QString ReadRunByRun(QAccessibleTextInterface& text)
@@ -369,9 +376,11 @@ private slots:
         QVERIFY(row->state().focusable);
         QCOMPARE(Name(starRow), QStringLiteral("Команда 1: Класс команды, не выбран"));
         QCOMPARE(row->valueInterface()->currentValue().toInt(), 0);
+        QCOMPARE(RatingText(starRow), QStringLiteral("не выбран"));
         QTest::keyClick(starRow, Qt::Key_3);
         QCOMPARE(Name(starRow), QStringLiteral("Команда 1: Класс команды, 3 из 5"));
         QCOMPARE(row->valueInterface()->currentValue().toInt(), 3);
+        QCOMPARE(RatingText(starRow), QStringLiteral("3 из 5"));
         QVERIFY(Heard(QAccessible::ValueChanged, starRow));
         QVERIFY(Heard(QAccessible::NameChanged, starRow));
         QVERIFY(!Heard(QAccessible::ValueChanged, Team(2).StarRow));
@@ -384,6 +393,31 @@ private slots:
         DoAction(starRow, QAccessibleActionInterface::decreaseAction());
         QCOMPARE(Window().TeamRating(1), 4);
         QCOMPARE(Name(Team(2).StarRow), QStringLiteral("Команда 2: Класс команды, не выбран"));
+    }
+
+    // A review that reads a percentage of the range finds the rating's
+    // share of five stars, whether it counts from the minimum or, as Orca 43
+    // does, without it.
+    void starRowPercentageIsItsShareOfFive_data()
+    {
+        QTest::addColumn<int>("stars");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("one") << 1 << 20;
+        QTest::newRow("four") << 4 << 80;
+        QTest::newRow("five") << 5 << 100;
+    }
+    void starRowPercentageIsItsShareOfFive()
+    {
+        QFETCH(int, stars);
+        QFETCH(int, percent);
+        if (stars > 0) ClickStar(1, stars);
+        QAccessibleValueInterface* value = Accessible(Team(1).StarRow)->valueInterface();
+        const double minimum = value->minimumValue().toDouble();
+        const double maximum = value->maximumValue().toDouble();
+        const double current = value->currentValue().toDouble();
+        QCOMPARE(static_cast<int>(current / (maximum - minimum) * 100), percent);
+        QCOMPARE(static_cast<int>((current - minimum) / (maximum - minimum) * 100), percent);
     }
 
     // Until the first accepted request the result lines show nothing and
