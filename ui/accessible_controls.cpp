@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QDialog>
 #include <QLineEdit>
 
 #include "ui/announcement.h"
@@ -242,6 +243,42 @@ private:
     TLinkLabel* Link() const { return static_cast<TLinkLabel*>(widget()); }
 };
 
+// Marks a picture that only decorates its window (HideFromScreenReaders).
+constexpr char DecorationProperty[] = "kickoraDecoration";
+
+bool IsDecoration(const QAccessibleInterface* accessible)
+{
+    return accessible && accessible->object() && accessible->object()->property(DecorationProperty).toBool();
+}
+
+// As Qt's own interface for a dialog, less the pictures that decorate it.
+class TDialogAccessible : public QAccessibleWidget {
+public:
+    explicit TDialogAccessible(QWidget* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
+
+    int childCount() const override { return static_cast<int>(Children().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QAccessibleInterface*> children = Children();
+        return index >= 0 && index < children.size() ? children.at(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return static_cast<int>(Children().indexOf(child));
+    }
+
+private:
+    QList<QAccessibleInterface*> Children() const
+    {
+        QList<QAccessibleInterface*> children;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* child = QAccessibleWidget::child(i);
+            if (child && !IsDecoration(child)) children.append(child);
+        }
+        return children;
+    }
+};
+
 QAccessibleInterface* CreateAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String("TStarBox")) return new TStarBoxAccessible(static_cast<TStarBox*>(object));
@@ -253,12 +290,15 @@ QAccessibleInterface* CreateAccessible(const QString& className, QObject* object
     if (className == QLatin1String("TChoiceList")) return new TChoiceListAccessible(static_cast<TChoiceList*>(object));
     if (className == QLatin1String("TLinkLabel")) return new TLinkLabelAccessible(static_cast<TLinkLabel*>(object));
     if (className == QLatin1String("QLineEdit")) return CreateTextFieldAccessible(static_cast<QLineEdit*>(object));
+    if (className == QLatin1String("QDialog")) return new TDialogAccessible(static_cast<QDialog*>(object));
     return nullptr;
 }
 
 }  // namespace
 
 void InstallAccessibleControls() { QAccessible::installFactory(CreateAccessible); }
+
+void HideFromScreenReaders(QWidget& picture) { picture.setProperty(DecorationProperty, true); }
 
 void PlaceCarets(QWidget& window)
 {
