@@ -19,6 +19,7 @@
 #include "ui/choice_list.h"
 #include "ui/dialog_frame.h"
 #include "ui/digit_filter.h"
+#include "ui/focus_selection.h"
 #include "ui/message_boxes.h"
 #include "ui/result_texts.h"
 #include "ui/screen_centre.h"
@@ -74,6 +75,9 @@ void SetAutoSizedText(QLabel& label, const QString& text)
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), digitFilter_(new TDigitFilter(this))
 {
+    // Qt's own line edits take the program's interface only when it is there
+    // before they report anything.
+    InstallAccessibleControls();
     // The controls are born with the window font: setting it once they exist
     // would make every field lay its text out a second time.
     setFont(WindowFont());
@@ -111,6 +115,7 @@ TForm1::TForm1(QWidget* parent)
     SetAccessibleNames();
     SetTabChain();
     PlaceCarets(*this);
+    SelectQuietlyAsFocusMoves(*this);
     UseWindowsKeys();
     FormCreate();
 }
@@ -267,12 +272,17 @@ void TForm1::N8Click()
     if (Form3) OpenModalSoon(*Form3);
 }
 
+// A chosen star gives its row the focus, as a click on any control gives it
+// the focus, once the row shows the new rating: a screen reader then reads
+// the row with that rating, and not also the change of a row it was not on.
 void TForm1::StarClick(const TTeamControls& team, unsigned char& rating, int star)
 {
     team.StarRow->LightStars(star);
-    if (rating == star) return;
-    rating = static_cast<unsigned char>(star);
-    team.StarRow->RatingChanged();
+    if (rating != star) {
+        rating = static_cast<unsigned char>(star);
+        team.StarRow->RatingChanged();
+    }
+    team.StarRow->setFocus();
 }
 
 void TForm1::PaintBox1Click() { StarClick(controls_.Team(1), StarRating1, 1); }

@@ -9,12 +9,14 @@
 
 #include "program_info.h"
 #include "resources/kickora_icon.h"
+#include "ui/accessible_controls.h"
 #include "ui/dialog_frame.h"
 
 TForm3* Form3 = nullptr;
 
 TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>())
 {
+    InstallAccessibleControls();  // before the dialog reports anything
     ui->setupUi(this);
     SetUpDialogFrame(*this, [this] {
         for (QLabel* label : std::initializer_list<QLabel*>{ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label6})
@@ -23,6 +25,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     });
 
     ui->Image1->setPixmap(KickoraIcon().pixmap(32));
+    HideFromScreenReaders(*ui->Image1);  // the program's icon, beside its name
     ui->Label2->setText(QStringLiteral("Версия  ") + QLatin1String(KickoraVersion));
     ui->Label6->setText(QLatin1String(FeedbackPageAddress));
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QDialog>
 #include <QLineEdit>
 
 #include "ui/announcement.h"
@@ -12,6 +13,7 @@
 #include "ui/result_line.h"
 #include "ui/star_box.h"
 #include "ui/star_row.h"
+#include "ui/text_field_accessible.h"
 
 namespace {
 
@@ -40,16 +42,25 @@ private:
     TStarBox* Box() const { return static_cast<TStarBox*>(widget()); }
 };
 
-// A team's star row: a slider from 1 to 5 whose value is the rating (0 until
-// one is chosen), also read in its name. Setting the value, or increasing
-// and decreasing it, clicks the star it names, as the row's keys do.
-class TStarRowAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// A team's star row: a slider from 0 to 5 whose value is the rating (0 until
+// one is chosen, which leaves no way back to 0), also read in its name.
+// Setting the value, or increasing and decreasing it, clicks the star it
+// names, as the row's keys do.
+//
+// Orca 43 reviews a slider by its text where it has one, else as a
+// percentage it reckons as value / (maximum - minimum), with no regard to the
+// minimum: from 1 to 5, four stars would be "100 percent". The row's text is
+// its rating («4 из 5», «не выбран»), spread over the row like the stars
+// that show it, and its range starts at 0, so that the percentage a screen
+// reader reckons of it, with the minimum or without, is right too (80).
+class TStarRowAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public QAccessibleTextInterface {
 public:
     explicit TStarRowAccessible(TStarRow* row) : QAccessibleWidget(row, QAccessible::Slider) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -62,7 +73,7 @@ public:
     QVariant currentValue() const override { return Row()->Rating(); }
     void setCurrentValue(const QVariant& value) override { Choose(value.toInt()); }
     QVariant maximumValue() const override { return HighestRating; }
-    QVariant minimumValue() const override { return LowestRating; }
+    QVariant minimumValue() const override { return 0; }
     QVariant minimumStepSize() const override { return 1; }
 
     QStringList actionNames() const override
@@ -80,6 +91,41 @@ public:
         }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return Row()->RatingText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Row()->RatingText().size()); }
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    QRect characterRect(int offset) const override
+    {
+        const int count = characterCount();
+        if (offset < 0 || offset >= count) return {};
+        const QRect row = rect();
+        const int left = row.left() + row.width() * offset / count;
+        return {left, row.top(), row.left() + row.width() * (offset + 1) / count - left, row.height()};
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QRect row = rect();
+        if (!row.contains(point)) return -1;
+        return (point.x() - row.left()) * characterCount() / row.width();
+    }
+    // Read only, with neither caret nor selection.
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    void scrollToSubstring(int, int) override {}
 
 private:
     static constexpr int LowestRating = TStarRow::LowestRating;
@@ -197,6 +243,42 @@ private:
     TLinkLabel* Link() const { return static_cast<TLinkLabel*>(widget()); }
 };
 
+// Marks a picture that only decorates its window (HideFromScreenReaders).
+constexpr char DecorationProperty[] = "kickoraDecoration";
+
+bool IsDecoration(const QAccessibleInterface* accessible)
+{
+    return accessible && accessible->object() && accessible->object()->property(DecorationProperty).toBool();
+}
+
+// As Qt's own interface for a dialog, less the pictures that decorate it.
+class TDialogAccessible : public QAccessibleWidget {
+public:
+    explicit TDialogAccessible(QWidget* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
+
+    int childCount() const override { return static_cast<int>(Children().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QAccessibleInterface*> children = Children();
+        return index >= 0 && index < children.size() ? children.at(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return static_cast<int>(Children().indexOf(child));
+    }
+
+private:
+    QList<QAccessibleInterface*> Children() const
+    {
+        QList<QAccessibleInterface*> children;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* child = QAccessibleWidget::child(i);
+            if (child && !IsDecoration(child)) children.append(child);
+        }
+        return children;
+    }
+};
+
 QAccessibleInterface* CreateAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String("TStarBox")) return new TStarBoxAccessible(static_cast<TStarBox*>(object));
@@ -207,12 +289,16 @@ QAccessibleInterface* CreateAccessible(const QString& className, QObject* object
         return new TOwnNameAccessible(static_cast<TAnnouncement*>(object), QAccessible::Notification);
     if (className == QLatin1String("TChoiceList")) return new TChoiceListAccessible(static_cast<TChoiceList*>(object));
     if (className == QLatin1String("TLinkLabel")) return new TLinkLabelAccessible(static_cast<TLinkLabel*>(object));
+    if (className == QLatin1String("QLineEdit")) return CreateTextFieldAccessible(static_cast<QLineEdit*>(object));
+    if (className == QLatin1String("QDialog")) return new TDialogAccessible(static_cast<QDialog*>(object));
     return nullptr;
 }
 
 }  // namespace
 
 void InstallAccessibleControls() { QAccessible::installFactory(CreateAccessible); }
+
+void HideFromScreenReaders(QWidget& picture) { picture.setProperty(DecorationProperty, true); }
 
 void PlaceCarets(QWidget& window)
 {

@@ -10,13 +10,19 @@
 //   the address as a click does;
 // - a star row is a slider whose value is its team's rating (ui/star_row.h);
 // - a result line has no name while it shows nothing, and an announcement
-//   is a notification (ui/result_line.h, ui/announcement.h).
+//   is a notification (ui/result_line.h, ui/announcement.h);
+// - a line edit reads its whole text (ui/text_field_accessible.h);
+// - a dialog leaves out the pictures that only decorate it.
 //
-// Each of these controls installs them when it is made; installing again
-// changes nothing.
+// Each of these controls installs them when it is made, and so does each
+// window before it builds its controls; installing again changes nothing.
 void InstallAccessibleControls();
 
 class QWidget;
+
+// Leaves `picture`, a child of a dialog, out of what screen readers meet in
+// the dialog: it decorates the dialog and tells nothing.
+void HideFromScreenReaders(QWidget& picture);
 
 // A line edit reports the first placing of its caret as a move from nowhere,
 // even where the caret stays at the start of an empty field. A field that

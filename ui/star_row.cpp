@@ -37,8 +37,8 @@ int StarForKey(const QKeyEvent& key, int rating)
 
 TStarRow::TStarRow(QWidget* parent) : QWidget(parent)
 {
-    // The keyboard's alone: a click on a star leaves the focus where it was.
-    setFocusPolicy(Qt::TabFocus);
+    // Tab and a click give it the focus; so does a chosen star (TForm1::StarClick).
+    setFocusPolicy(Qt::StrongFocus);
     InstallAccessibleControls();
 }
 
@@ -58,12 +58,12 @@ void TStarRow::RatingChanged()
     QAccessible::updateAccessibility(&changed);
 }
 
-QString TStarRow::SpokenName() const
+QString TStarRow::RatingText() const
 {
-    const QString rating =
-        Rating() == 0 ? QStringLiteral("не выбран") : QStringLiteral("%1 из %2").arg(Rating()).arg(HighestRating);
-    return accessibleName() + QStringLiteral(", ") + rating;
+    return Rating() == 0 ? QStringLiteral("не выбран") : QStringLiteral("%1 из %2").arg(Rating()).arg(HighestRating);
 }
+
+QString TStarRow::SpokenName() const { return accessibleName() + QStringLiteral(", ") + RatingText(); }
 
 void TStarRow::LightStars(int count)
 {

@@ -22,12 +22,13 @@ class TStarBox;
 // focused row the arrow keys move the rating by one between 1 and 5, Home and
 // End give 1 and 5, and the digits 1 to 5 give that rating; each key clicks
 // the star it names, so that it does exactly what a click on that star does.
-// The focus is drawn as the style draws it, around the five stars, and only
-// while the row has it; a mouse click never gives it.
+// A click on the row or on one of its stars gives the row the focus, as a
+// click on any control does. The focus is drawn as the style draws it,
+// around the five stars, and only while the row has it.
 //
 // Screen readers know the row as a slider named after its team and row, with
-// the rating in its name ("Команда 1: Класс команды, 3 из 5") and as its
-// value (ui/accessible_controls.h).
+// the rating in its name ("Команда 1: Класс команды, 3 из 5"), as its value
+// and as its text (ui/accessible_controls.h).
 class TStarRow : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +47,8 @@ public:
     int Rating() const { return *rating_; }
     // Tells screen readers that the rating changed.
     void RatingChanged();
+    // The rating as words: «3 из 5», or «не выбран».
+    QString RatingText() const;
     // What a screen reader reads: the row's accessible name and its rating.
     QString SpokenName() const;
 

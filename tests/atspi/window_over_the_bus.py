@@ -3,9 +3,14 @@
 
 Starts a private D-Bus session, Xvfb, the accessibility bus and the program, then
 - reads the result lines before any request: they have no name;
+- reads the team names run of text attributes by run, as Orca reads a line:
+  each reads whole, also a name of three words;
 - presses Shift+Tab from the compute button into an empty numeric field, which
   must report its focus before any caret move, so that Orca speaks its name;
+- presses Tab from the button onto team 2's name and on to its star row: the
+  focus is heard, and no selection of the name's, neither taken nor dropped;
 - presses Tab from team 1's name onto the star row and rates with its keys;
+- clicks a star of team 2: its row tells its new rating, then takes the focus;
 - enters the worked example over the bus and presses the button: the result is
   announced once, and a second request after renaming team 1 renames only what
   changed;
@@ -168,8 +173,9 @@ class Desktop:
         self.xdotool("windowfocus", "--sync", window[0])
         self.named = {o.get_name(): o for o in walk(self.frame) if o.get_name()}
         self.listener = Atspi.EventListener.new(self.heard)
-        for kind in ("object:state-changed:focused", "object:text-caret-moved", "object:state-changed:showing",
-                     "object:property-change:accessible-name", "object:property-change:accessible-value"):
+        for kind in ("object:state-changed:focused", "object:text-caret-moved", "object:text-selection-changed",
+                     "object:state-changed:showing", "object:property-change:accessible-name",
+                     "object:property-change:accessible-value"):
             self.listener.register(kind)
 
     @staticmethod
@@ -194,6 +200,12 @@ class Desktop:
 
     def since(self, mark, *kinds):
         return [e for e in self.events[mark:] if not kinds or e[0] in kinds]
+
+    def focus_on(self, obj):
+        """Gives `obj` the focus, as a screen reader can, once the program has said all about it."""
+        obj.get_component_iface().grab_focus()
+        until(lambda: "focused" in states(obj))
+        self.settle()
 
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True, timeout=30).stdout
@@ -289,13 +301,78 @@ def empty_lines_have_no_name(d):
     check(names == ["", ""], f"before any request the result lines have no name: {names!r}")
 
 
+def read_run_by_run(field):
+    """A field's text as Orca reads a line: run of text attributes by run, each from its start to its end."""
+    text, read, offset = field.get_text_iface(), "", 0
+    while offset < text.get_character_count():
+        _, start, end = text.get_attribute_run(offset, False)
+        read += text.get_text(max(start, offset), end)
+        offset = max(end, offset + 1)
+    return read
+
+
+def name_fields_read_whole(d):
+    """Each team's name at start-up, and a name of three words typed in, read run by run."""
+    names = [team["name_field"] for team in WINDOW["teams"]]
+    for name, typed in ((names[0], None), (names[1], None), (names[1], "Динамо Брест 1960")):
+        field = d.named[name]
+        before = field.get_text_iface().get_text(0, -1)
+        if typed:
+            field.get_editable_text_iface().set_text_contents(typed)
+            d.settle()
+        whole = field.get_text_iface().get_text(0, -1)
+        read = read_run_by_run(field)
+        check(whole and read == whole and whole == (typed or before),
+              f"«{name}» reads whole run by run: {read!r} of {whole!r}")
+    field.get_editable_text_iface().set_text_contents(before)
+    d.settle()
+
+
+def tab_tells_focus_not_selection(d):
+    """Tab from the button onto team 2's name, which selects its text, and on to the star row, which
+    drops it: the focus is heard each time, and no selection change of the name's."""
+    name = d.named[WINDOW["teams"][1]["name_field"]]
+    d.focus_on(d.named[WINDOW["button"]])
+    mark = len(d.events)
+    d.key("Tab")
+    mine = [e[0] for e in d.since(mark) if e[2] == name.get_name()]
+    text = name.get_text_iface()
+    chosen = text.get_selection(0)
+    check("object:state-changed:focused" in mine and "object:text-selection-changed" not in mine
+          and (chosen.start_offset, chosen.end_offset) == (0, text.get_character_count()),
+          f"Tab onto team 2's name: its events {mine}, its selection {chosen.start_offset}-{chosen.end_offset}")
+    mark = len(d.events)
+    d.key("Tab")
+    focused = [e for e in d.since(mark, "object:state-changed:focused") if e[3] == 1]
+    left = [e[0] for e in d.since(mark) if e[2] == name.get_name()]
+    check(focused and focused[-1][1] == "slider" and "object:text-selection-changed" not in left
+          and text.get_n_selections() == 0,
+          f"Tab off team 2's name to {focused[-1:]}: its events {left}, {text.get_n_selections()} selections left")
+
+
+def star_click_focuses_its_row(d):
+    """A click on team 2's fourth star: the row tells its new rating, then takes the focus."""
+    team = WINDOW["teams"][1]
+    box = d.named[team["stars"][3]].get_component_iface().get_extents(Atspi.CoordType.SCREEN)
+    d.focus_on(d.named[team["name_field"]])
+    mark = len(d.events)
+    d.xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
+    d.settle()
+    row = next(o for o in walk(d.frame) if o.get_role_name() == "slider"
+               and o.get_name().startswith(team["star_row"] + ", "))
+    told = [e[0] for e in d.since(mark, "object:property-change:accessible-value", "object:state-changed:focused")
+            if e[1] == "slider" and e[2].startswith(team["star_row"]) and (e[3] == 1 or "value" in e[0])]
+    focused = "focused" in states(row)
+    check(focused and row.get_name() == f"{team['star_row']}, 4 из 5"
+          and told == ["object:property-change:accessible-value", "object:state-changed:focused"],
+          f"a click on team 2's fourth star: row {row.get_name()!r} {'focused' if focused else 'not focused'},"
+          f" it told {told}")
+
+
 def empty_field_reports_focus_first(d):
     """Shift+Tab from the button into team 1's empty rest days, visited for the first time."""
     field = d.named[WINDOW["teams"][0]["rows"][-1]]
-    button = d.named[WINDOW["button"]]
-    button.get_component_iface().grab_focus()
-    until(lambda: "focused" in states(button))
-    d.settle()
+    d.focus_on(d.named[WINDOW["button"]])
     mark = len(d.events)
     d.key("shift+Tab")
     mine = [e[0] for e in d.since(mark) if e[2] == field.get_name()]
@@ -307,10 +384,7 @@ def empty_field_reports_focus_first(d):
 def star_row_by_keys(d):
     """Tab from team 1's name lands on the star row, whose keys rate like clicks."""
     team = WINDOW["teams"][0]
-    name = d.named[team["name_field"]]
-    name.get_component_iface().grab_focus()
-    until(lambda: "focused" in states(name))
-    d.settle()
+    d.focus_on(d.named[team["name_field"]])
     mark = len(d.events)
     d.key("Tab")
     focused = [e for e in d.since(mark, "object:state-changed:focused") if e[3] == 1]
@@ -416,8 +490,11 @@ def main():
     try:
         d.up()
         empty_lines_have_no_name(d)
+        name_fields_read_whole(d)
         empty_field_reports_focus_first(d)
+        tab_tells_focus_not_selection(d)
         star_row_by_keys(d)
+        star_click_focuses_its_row(d)
         result_is_announced(d)
         menu_items_answer_first(d)
     except Exception as error:  # a step that broke is a failure, and every process still ends

@@ -333,13 +333,26 @@ void TDialogsTest::feedbackLinkIgnoresClicksThatEndElsewhere()
 
 void TDialogsTest::screenReaderReadsEveryText_data() { wholeTextShows_data(); }
 
+// Every object a screen reader meets in a dialog has a name, and a label
+// reads as it shows. The about box's icon, which only decorates it, is not
+// met at all.
 void TDialogsTest::screenReaderReadsEveryText()
 {
     QFETCH(QString, name);
     const auto dialog = MakeDialog(name);
+    QList<QAccessibleInterface*> met{QAccessible::queryAccessibleInterface(dialog.get())};
+    for (qsizetype i = 0; i < met.size(); ++i)
+        for (int child = 0; child < met[i]->childCount(); ++child) met.append(met[i]->child(child));
+    for (QAccessibleInterface* accessible : met)
+        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(accessible->object()->objectName()));
+
     for (QLabel* label : dialog->findChildren<QLabel*>()) {
-        if (label->text().isEmpty()) continue;  // the icon
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+        if (label->text().isEmpty()) {  // the icon
+            QVERIFY(!met.contains(accessible));
+            continue;
+        }
+        QVERIFY(met.contains(accessible));
         QCOMPARE(accessible->text(QAccessible::Name), label->text());
         QVERIFY(accessible->role() == QAccessible::StaticText || label->objectName() == QLatin1String("Label6"));
     }

@@ -2,6 +2,8 @@
 // interfaces only: the names and roles of the controls, pressing stars, a
 // whole compute request, and the announcements of what changes.
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QAccessibleBridge>
 #include <QAccessibleWidget>
@@ -46,10 +48,24 @@ void Hear(QAccessibleEvent* event)
 class TScreenReader : public QAccessibleBridge {
 public:
     void setRootObject(QAccessibleInterface*) override {}
-    void notifyAccessibilityUpdate(QAccessibleEvent* event) override { Hear(event); }
+    // As the desktops' bridges do, nothing is heard of an object whose
+    // interface is not valid.
+    void notifyAccessibilityUpdate(QAccessibleEvent* event) override
+    {
+        if (event->accessibleInterface()) Hear(event);
+    }
 };
 
 bool Heard(QAccessible::Event type, QObject* object) { return heard.contains(std::pair{type, object}); }
+
+// What was heard of `object`, in order.
+QList<QAccessible::Event> HeardOf(const QObject* object)
+{
+    QList<QAccessible::Event> events;
+    for (const auto& [type, source] : heard)
+        if (source == object) events << type;
+    return events;
+}
 
 QAccessibleInterface* Accessible(QObject* object)
 {
@@ -59,6 +75,26 @@ QAccessibleInterface* Accessible(QObject* object)
 }
 
 QString Name(QObject* object) { return Accessible(object)->text(QAccessible::Name); }
+
+// What a review reads of a star row: its text.
+QString RatingText(QObject* row)
+{
+    QAccessibleTextInterface* text = Accessible(row)->textInterface();
+    return text ? text->text(0, text->characterCount()) : QString();
+}
+
+// A field's text read as Orca reads a line: run of text attributes by run,
+// each from where it starts to where it ends.
+QString ReadRunByRun(QAccessibleTextInterface& text)
+{
+    QString read;
+    for (int offset = 0, end = 0; offset < text.characterCount(); offset = std::max(end, offset + 1)) {
+        int start = 0;
+        text.attributes(offset, &start, &end);
+        read += text.text(std::max(start, offset), end);
+    }
+    return read;
+}
 
 void DoAction(QObject* object, const QString& action)
 {
@@ -111,6 +147,22 @@ private slots:
         announced.clear();
     }
     void cleanup() { DestroyWindow(); }
+
+private:
+    // Focus moves send their events only in the active window.
+    void ActivateWindow()
+    {
+        Window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Window()));
+    }
+    // As Tab would give it, from elsewhere.
+    void FocusByTab(QWidget* control)
+    {
+        Controls().Button->setFocus();
+        control->setFocus(Qt::TabFocusReason);
+    }
+
+private slots:
 
     void controlHasItsNameAndRole_data()
     {
@@ -324,9 +376,11 @@ private slots:
         QVERIFY(row->state().focusable);
         QCOMPARE(Name(starRow), QStringLiteral("Команда 1: Класс команды, не выбран"));
         QCOMPARE(row->valueInterface()->currentValue().toInt(), 0);
+        QCOMPARE(RatingText(starRow), QStringLiteral("не выбран"));
         QTest::keyClick(starRow, Qt::Key_3);
         QCOMPARE(Name(starRow), QStringLiteral("Команда 1: Класс команды, 3 из 5"));
         QCOMPARE(row->valueInterface()->currentValue().toInt(), 3);
+        QCOMPARE(RatingText(starRow), QStringLiteral("3 из 5"));
         QVERIFY(Heard(QAccessible::ValueChanged, starRow));
         QVERIFY(Heard(QAccessible::NameChanged, starRow));
         QVERIFY(!Heard(QAccessible::ValueChanged, Team(2).StarRow));
@@ -339,6 +393,31 @@ private slots:
         DoAction(starRow, QAccessibleActionInterface::decreaseAction());
         QCOMPARE(Window().TeamRating(1), 4);
         QCOMPARE(Name(Team(2).StarRow), QStringLiteral("Команда 2: Класс команды, не выбран"));
+    }
+
+    // A review that reads a percentage of the range finds the rating's
+    // share of five stars, whether it counts from the minimum or, as Orca 43
+    // does, without it.
+    void starRowPercentageIsItsShareOfFive_data()
+    {
+        QTest::addColumn<int>("stars");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("one") << 1 << 20;
+        QTest::newRow("four") << 4 << 80;
+        QTest::newRow("five") << 5 << 100;
+    }
+    void starRowPercentageIsItsShareOfFive()
+    {
+        QFETCH(int, stars);
+        QFETCH(int, percent);
+        if (stars > 0) ClickStar(1, stars);
+        QAccessibleValueInterface* value = Accessible(Team(1).StarRow)->valueInterface();
+        const double minimum = value->minimumValue().toDouble();
+        const double maximum = value->maximumValue().toDouble();
+        const double current = value->currentValue().toDouble();
+        QCOMPARE(static_cast<int>(current / (maximum - minimum) * 100), percent);
+        QCOMPARE(static_cast<int>((current - minimum) / (maximum - minimum) * 100), percent);
     }
 
     // Until the first accepted request the result lines show nothing and
@@ -385,6 +464,165 @@ private slots:
         QTest::keyClick(Team(1).Place(), Qt::Key_Backspace);
         QVERIFY(CatchMessageBox([&] { Compute(); }));
         QCOMPARE(announced.size(), 1);
+    }
+
+    // A team's name reads whole, as one run of text attributes, by character,
+    // word and line as well; reached by Tab it is selected as in any field.
+    void nameFieldReadsWhole_data()
+    {
+        QTest::addColumn<int>("team");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("lastWord");
+        QTest::newRow("team 1 at start-up") << 1 << QString() << QStringLiteral("1");
+        QTest::newRow("team 2 at start-up") << 2 << QString() << QStringLiteral("2");
+        QTest::newRow("two words") << 2 << QStringLiteral("Спартак Москва") << QStringLiteral("Москва");
+        QTest::newRow("three words") << 1 << QStringLiteral("Динамо Брест 1960") << QStringLiteral("1960");
+        QTest::newRow("one letter") << 1 << QStringLiteral("Ё") << QStringLiteral("Ё");
+    }
+    void nameFieldReadsWhole()
+    {
+        QFETCH(int, team);
+        QFETCH(QString, name);
+        QFETCH(QString, lastWord);
+        QLineEdit* field = Team(team).Name;
+        if (!name.isEmpty()) Paste(field, name);
+        const QString shown = field->text();
+        QVERIFY(!shown.isEmpty());
+        ActivateWindow();
+        FocusByTab(field);
+
+        QAccessibleTextInterface* text = Accessible(field)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(ReadRunByRun(*text), shown);
+        const int last = static_cast<int>(shown.size()) - 1;
+        int start = 0;
+        int end = 0;
+        QCOMPARE(text->textAtOffset(last, QAccessible::WordBoundary, &start, &end), lastWord);
+        QCOMPARE(text->textAtOffset(last, QAccessible::CharBoundary, &start, &end), shown.right(1));
+        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), shown);
+        QCOMPARE(text->cursorPosition(), shown.size());
+        QCOMPARE(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        QCOMPARE(end - start, shown.size());
+    }
+
+    // A character's rectangle holds the ink the field draws for it, also
+    // where the text is longer than the field and scrolled to its end.
+    void nameFieldCharactersAreWhereDrawn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("start-up") << QString();
+        QTest::newRow("scrolled") << QStringLiteral("Ференцварош Будапешт Венгрия");
+    }
+    void nameFieldCharactersAreWhereDrawn()
+    {
+        QFETCH(QString, name);
+        QLineEdit* field = Team(2).Name;
+        if (!name.isEmpty()) Paste(field, name);  // leaves the caret at the end
+        // The ink is what the field draws with its text and not without. The
+        // field scrolls its text as it draws it.
+        const QString shown = field->text();
+        const QImage withText = field->grab().toImage();
+        QAccessibleTextInterface* text = Accessible(field)->textInterface();
+        QRect written;
+        for (int i = 0; i < text->characterCount(); ++i) {
+            const QRect character = text->characterRect(i);
+            written |= QRect(field->mapFromGlobal(character.topLeft()), character.size()) & field->rect();
+        }
+        field->clear();
+        const QImage without = field->grab().toImage();
+        field->setText(shown);
+        QRect ink;
+        const qreal scale = withText.devicePixelRatio();
+        for (int y = 0; y < withText.height(); ++y)
+            for (int x = 0; x < withText.width(); ++x)
+                if (withText.pixel(x, y) != without.pixel(x, y)) ink |= QRect(QPoint(x, y) / scale, QSize(1, 1));
+        QVERIFY(!ink.isEmpty());
+        const auto shownRect = [](const QRect& r) {
+            return QStringLiteral("%1, %2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        QVERIFY2(
+            written.adjusted(-1, -1, 1, 1).contains(ink),
+            qPrintable(QStringLiteral("text at ") + shownRect(written) + QStringLiteral(", ink at ") + shownRect(ink)));
+    }
+
+    // The focus reaching a field by Tab or Shift+Tab, or leaving it, tells
+    // screen readers nothing of the field's selection: the focus alone is
+    // heard, and the field selects its text, or drops it, as before.
+    void focusMoveTellsNoSelection_data()
+    {
+        QTest::addColumn<bool>("enters");  // or leaves the field
+        QTest::addColumn<bool>("list");    // team 1's venue, else a field
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("Tab onto team 1's name") << true << false << false;
+        QTest::newRow("Tab onto a list with a choice") << true << true << false;
+        QTest::newRow("Shift+Tab onto a filled field") << true << false << true;
+        QTest::newRow("Tab off a selected name") << false << false << false;
+        QTest::newRow("Tab off a selected list") << false << true << false;
+    }
+    void focusMoveTellsNoSelection()
+    {
+        QFETCH(bool, enters);
+        QFETCH(bool, list);
+        QFETCH(bool, backwards);
+        Choose(Team(1).Venue, 0);
+        Type(Team(1).Place(), "5");
+        // The control the focus starts on, the one it reaches, and the field
+        // whose selection changes.
+        const std::vector<QWidget*> chain = Controls().TabChain();
+        QWidget* changed = list ? static_cast<QWidget*>(Team(1).Venue)
+                                : static_cast<QWidget*>(backwards ? Team(1).Place() : Team(1).Name);
+        const auto at = std::find(chain.begin(), chain.end(), changed);
+        QWidget* from = !enters     ? changed
+                        : backwards ? *std::next(at)
+                                    : *std::prev(at == chain.begin() ? chain.end() : at);
+        QWidget* to = enters ? changed : *std::next(at);
+        ActivateWindow();
+        FocusByTab(from);
+        heard.clear();
+        QTest::keyClick(from, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget(), to);
+        QVERIFY(Heard(QAccessible::Focus, to));
+
+        QLineEdit* line = list ? static_cast<QComboBox*>(changed)->lineEdit() : static_cast<QLineEdit*>(changed);
+        QVERIFY(!line->text().isEmpty());
+        QCOMPARE(line->selectedText(), enters ? line->text() : QString());
+        for (QObject* object : {static_cast<QObject*>(line), static_cast<QObject*>(changed)}) {
+            const QList<QAccessible::Event> events = HeardOf(object);
+            QVERIFY2(!events.contains(QAccessible::TextSelectionChanged) &&
+                         !events.contains(QAccessible::TextCaretMoved),
+                     qPrintable(object->objectName()));
+        }
+        // Later changes of the selection are heard as before.
+        if (enters) {
+            QTest::keyClick(to, Qt::Key_Left, Qt::ShiftModifier);
+            QVERIFY(Heard(QAccessible::TextSelectionChanged, line));
+        }
+    }
+
+    // A click on a star gives its row the focus once the row has its new
+    // rating: the change is told before the focus, of a row without it, so
+    // that a screen reader reads the rating once, with the row.
+    void starClickGivesItsRowTheFocus()
+    {
+        TStarRow* starRow = Team(1).StarRow;
+        ActivateWindow();
+        FocusByTab(Team(1).Name);
+        heard.clear();
+        ClickStar(1, 4);
+        QCOMPARE(QApplication::focusWidget(), starRow);
+        const QList<QAccessible::Event> events = HeardOf(starRow);
+        QVERIFY(events.contains(QAccessible::Focus));
+        QCOMPARE(events.count(QAccessible::ValueChanged), 1);
+        QVERIFY(events.indexOf(QAccessible::ValueChanged) < events.indexOf(QAccessible::Focus));
+        QVERIFY(!HeardOf(Team(1).Name).contains(QAccessible::TextSelectionChanged));
+
+        heard.clear();
+        ClickStar(1, 2);  // on the row with the focus: the change alone
+        QCOMPARE(HeardOf(starRow).count(QAccessible::ValueChanged), 1);
+        QVERIFY(!Heard(QAccessible::Focus, starRow));
+        QCOMPARE(Window().TeamRating(1), 2);
     }
 
     // What a request changes is announced: the result lines and the captions.

@@ -212,23 +212,32 @@ private slots:
         QCOMPARE(keyed.Picture, clicked.Picture);
     }
 
-    // A click on a star neither takes the focus nor draws it; Tab from the
-    // name field does, around the five stars and nowhere else. Team 1's panel
-    // is compared while no field of it has the focus, which draws a caret.
-    void focusShowsOnlyAfterTab()
+    // A click on a star gives its row the focus, as Tab from the name field
+    // does. What the style draws of the focus is drawn around the five stars
+    // and nowhere else; after Tab, keyboard focus, the style draws a frame.
+    // Team 1's panel is compared while no field of it has the focus, which
+    // draws a caret; the fifth star clicked leaves every star as it was.
+    void focusTakenByAClickOrTab_data()
     {
+        QTest::addColumn<bool>("click");
+        QTest::newRow("click on a star") << true;
+        QTest::newRow("Tab from the name") << false;
+    }
+    void focusTakenByAClickOrTab()
+    {
+        QFETCH(bool, click);
         Window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Window()));
         QGroupBox* panel = Team(1).Panel;
         TStarRow* starRow = Team(1).StarRow;
         Team(2).Name->setFocus();
         const QImage before = panel->grab().toImage();
-        ClickStar(1, 5);
-        QCOMPARE(QApplication::focusWidget(), Team(2).Name);
-        QCOMPARE(panel->grab().toImage(), before);
-
-        Team(1).Name->setFocus();
-        QTest::keyClick(Team(1).Name, Qt::Key_Tab);
+        if (click) {
+            ClickStar(1, 5);
+        } else {
+            Team(1).Name->setFocus();
+            QTest::keyClick(Team(1).Name, Qt::Key_Tab);
+        }
         QCOMPARE(QApplication::focusWidget(), starRow);
         const QImage focused = panel->grab().toImage();
         const qreal scale = focused.devicePixelRatio();
@@ -240,7 +249,7 @@ private slots:
                 QVERIFY2(row.contains(x, y), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
                 drawn = true;
             }
-        QVERIFY(drawn);
+        QVERIFY(drawn || click);
     }
 
     void resetLightsEveryStarButKeepsRatings()
