@@ -104,7 +104,7 @@ public:
         QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
     }
 
-    void Compute() { QTest::mouseClick(controls_.Button, Qt::LeftButton); }
+    void Compute() const { QTest::mouseClick(controls_.Button, Qt::LeftButton); }
 
     // The decimal separator the shares must show. Each CTest run of a test
     // names the one its locale must give, so that a window reading the wrong
@@ -116,7 +116,7 @@ public:
 
     // Enters `entry` as a user does: clicks the stars, chooses with the keys
     // and types, team 1 first. What a mirror has already set is left alone.
-    void Enter(const kickora::TMatchEntry& entry, bool withStars = true)
+    void Enter(const kickora::TMatchEntry& entry, bool withStars = true) const
     {
         if (withStars) {
             ClickStar(1, entry.Team1.Stars);
@@ -137,8 +137,8 @@ public:
     }
     // The worked example (tests/worked_example.h); team 2's venue and table
     // size come from the mirrors.
-    void EnterWorkedExample() { Enter(kickora::samples::WorkedExample()); }
-    void EnterWorkedExampleWithoutStars() { Enter(kickora::samples::WorkedExample(), false); }
+    void EnterWorkedExample() const { Enter(kickora::samples::WorkedExample()); }
+    void EnterWorkedExampleWithoutStars() const { Enter(kickora::samples::WorkedExample(), false); }
     // Its two result lines, with the decimal separator of this run.
     static std::array<QString, 2> WorkedExampleResults()
     {
