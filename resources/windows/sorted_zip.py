@@ -1,0 +1,34 @@
+"""Writes a zip again with its members in the order of their names, each
+dated the given time in UTC, and nothing else changed: names, contents,
+attributes and extra fields stay as they were.
+
+    sorted_zip.py ZIP SOURCE_DATE_EPOCH
+"""
+import os
+import sys
+import time
+import zipfile
+
+
+def main():
+    path, epoch = sys.argv[1], int(sys.argv[2])
+    # A zip holds a date and a time without a zone; UTC makes it the same
+    # wherever the zip is made.
+    date_time = time.gmtime(epoch)[:6]
+    with zipfile.ZipFile(path) as source:
+        members = [(info, source.read(info)) for info in source.infolist()]
+    members.sort(key=lambda member: member[0].filename)
+    sorted_path = path + ".sorted"
+    with zipfile.ZipFile(sorted_path, "w") as target:
+        for info, data in members:
+            member = zipfile.ZipInfo(info.filename, date_time)
+            member.compress_type = info.compress_type
+            member.create_system = info.create_system
+            member.external_attr = info.external_attr
+            member.extra = info.extra
+            target.writestr(member, data)
+    os.replace(sorted_path, path)
+
+
+if __name__ == "__main__":
+    main()
