@@ -1,23 +1,28 @@
-# Makes the Debian package from the finished build, then checks the files it
-# installs, that it is for the machine its program runs on (arm64 from the
-# cross build), and the packages it depends on.
+# Makes the Debian package from the finished build, or takes the one
+# PACKAGE names (a release's), then checks the files it installs, that it is
+# for the machine its program runs on (arm64 from the cross build), and the
+# packages it depends on.
 #   cmake -DCPACK_COMMAND=... -DCPACK_CONFIG=.../CPackConfig.cmake -DWORK_DIR=... -P check_debian_package.cmake
+#   cmake -DPACKAGE=kickora_1.0.0_amd64.deb -DWORK_DIR=... -P check_debian_package.cmake
 
 file(REMOVE_RECURSE "${WORK_DIR}")
-execute_process(
-    COMMAND "${CPACK_COMMAND}" --config "${CPACK_CONFIG}" -G DEB -B "${WORK_DIR}"
-    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "cpack failed:\n${output}")
+if(PACKAGE)
+    set(package "${PACKAGE}")
+else()
+    execute_process(
+        COMMAND "${CPACK_COMMAND}" --config "${CPACK_CONFIG}" -G DEB -B "${WORK_DIR}"
+        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "cpack failed:\n${output}")
+    endif()
+    file(GLOB package "${WORK_DIR}/*.deb")
+    list(LENGTH package count)
+    if(NOT count EQUAL 1)
+        message(FATAL_ERROR "Expected one .deb in ${WORK_DIR}, found: ${package}")
+    endif()
 endif()
 
-file(GLOB packages "${WORK_DIR}/*.deb")
-list(LENGTH packages count)
-if(NOT count EQUAL 1)
-    message(FATAL_ERROR "Expected one .deb in ${WORK_DIR}, found: ${packages}")
-endif()
-
-execute_process(COMMAND dpkg-deb --contents "${packages}"
+execute_process(COMMAND dpkg-deb --contents "${package}"
     RESULT_VARIABLE result OUTPUT_VARIABLE contents ERROR_VARIABLE contents)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "dpkg-deb --contents failed:\n${contents}")
@@ -47,7 +52,7 @@ endif()
 
 # The ELF header names the program's machine in the two bytes at offset 18,
 # little-endian: 3e00 is x86-64, b700 AArch64.
-execute_process(COMMAND dpkg-deb --extract "${packages}" "${WORK_DIR}/contents" COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND dpkg-deb --extract "${package}" "${WORK_DIR}/contents" COMMAND_ERROR_IS_FATAL ANY)
 file(READ "${WORK_DIR}/contents/usr/bin/kickora" header LIMIT 20 HEX)
 string(SUBSTRING "${header}" 36 4 machine)
 set(architecture_of_3e00 amd64)
@@ -56,14 +61,14 @@ set(expected "${architecture_of_${machine}}")
 if(NOT header MATCHES "^7f454c46" OR NOT expected)
     message(FATAL_ERROR "The packaged program is no x86-64 or AArch64 ELF program (header ${header})")
 endif()
-execute_process(COMMAND dpkg-deb --field "${packages}" Architecture
+execute_process(COMMAND dpkg-deb --field "${package}" Architecture
     OUTPUT_VARIABLE architecture OUTPUT_STRIP_TRAILING_WHITESPACE)
 message("Architecture: ${architecture}")
 if(NOT architecture STREQUAL expected)
     message(FATAL_ERROR "The package is for ${architecture}, its program for ${expected}")
 endif()
 
-execute_process(COMMAND dpkg-deb --field "${packages}" Depends
+execute_process(COMMAND dpkg-deb --field "${package}" Depends
     OUTPUT_VARIABLE depends OUTPUT_STRIP_TRAILING_WHITESPACE)
 message("Depends: ${depends}")
 # The widgets library comes from the program's links; the platform plugins

@@ -1,9 +1,7 @@
 # Makes what Windows users download, kickora-<version>-win64.zip and the
 # installer kickora-<version>-win64.exe, into the build directory, and checks
-# that the zip holds a folder with the program and what it loads, Qt's
-# translations among them, and the notices of the third-party software, and
-# nothing else; that the notices name every file but the program; and that
-# the installer was made without a licence page.
+# the zip (check_windows_zip.cmake) and that the installer was made without a
+# licence page.
 #   cmake -DCPACK_COMMAND=... -DCPACK_CONFIG=.../CPackConfig.cmake -DOUTPUT_DIR=... -DVERSION=...
 #         -DQT_TRANSLATIONS_DIR=... -DNOTICES=.../THIRD-PARTY-NOTICES.txt -P make_windows_packages.cmake
 
@@ -22,64 +20,9 @@ foreach(package ${name}.zip ${name}.exe)
     endif()
 endforeach()
 
-execute_process(COMMAND "${CMAKE_COMMAND}" -E tar tf "${OUTPUT_DIR}/${name}.zip"
-    RESULT_VARIABLE result OUTPUT_VARIABLE listing ERROR_VARIABLE listing)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "The zip cannot be read:\n${listing}")
-endif()
-message("${name}.zip:\n${listing}")
-string(REGEX REPLACE "\n$" "" listing "${listing}")
-string(REPLACE "\n" ";" entries "${listing}")
-list(FILTER entries EXCLUDE REGEX "/$")
-list(SORT entries)
-set(carried
-    Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll
-    libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
-set(expected kickora.exe THIRD-PARTY-NOTICES.txt ${carried})
-# Every translation Qt has of its own texts, Russian and English among them.
-file(GLOB translations RELATIVE "${QT_TRANSLATIONS_DIR}" "${QT_TRANSLATIONS_DIR}/qtbase_*.qm")
-foreach(language ru en)
-    list(FIND translations qtbase_${language}.qm at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "Qt has no translation qtbase_${language}.qm in ${QT_TRANSLATIONS_DIR}")
-    endif()
-endforeach()
-list(TRANSFORM translations PREPEND translations/)
-list(APPEND expected ${translations})
-list(TRANSFORM expected PREPEND "${name}/")
-list(SORT expected)
-if(NOT entries STREQUAL expected)
-    list(JOIN entries "\n  " entries)
-    list(JOIN expected "\n  " expected)
-    message(FATAL_ERROR "The zip holds:\n  ${entries}\ninstead of:\n  ${expected}")
-endif()
-
-# The notices are the project's, and name each file of others they cover as
-# a Windows user sees its name.
-set(unpacked "${OUTPUT_DIR}/windows_packages")
-file(REMOVE_RECURSE "${unpacked}")
-file(ARCHIVE_EXTRACT INPUT "${OUTPUT_DIR}/${name}.zip" DESTINATION "${unpacked}"
-    PATTERNS ${name}/THIRD-PARTY-NOTICES.txt)
-file(READ "${unpacked}/${name}/THIRD-PARTY-NOTICES.txt" notices)
-file(READ "${NOTICES}" project_notices)
-if(NOT notices STREQUAL project_notices)
-    message(FATAL_ERROR "The zip's THIRD-PARTY-NOTICES.txt is not ${NOTICES}")
-endif()
-list(APPEND carried translations/qtbase_*.qm)
-foreach(file IN LISTS carried)
-    string(REPLACE "/" "\\" shown "${file}")
-    string(FIND "${notices}" "${shown}" at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "THIRD-PARTY-NOTICES.txt does not name ${shown}")
-    endif()
-endforeach()
-foreach(text "GNU LESSER GENERAL PUBLIC LICENSE" "GNU GENERAL PUBLIC LICENSE" "GCC RUNTIME LIBRARY EXCEPTION"
-        "qtbase-everywhere-src-6.4.2.tar.xz")
-    string(FIND "${notices}" "${text}" at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "THIRD-PARTY-NOTICES.txt lacks \"${text}\"")
-    endif()
-endforeach()
+set(ZIP "${OUTPUT_DIR}/${name}.zip")
+set(WORK_DIR "${OUTPUT_DIR}/windows_packages")
+include("${CMAKE_CURRENT_LIST_DIR}/check_windows_zip.cmake")
 
 # The script the installer was made from shows no licence page, and nothing
 # of CPack's placeholder text.
