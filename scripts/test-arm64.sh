@@ -9,17 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/steps.sh
 source scripts/suite-arguments.sh
+source scripts/cross-builds.sh
 
-arm64_packages=(
-    # The cross compiler, and the emulator that runs the tests.
-    g++-aarch64-linux-gnu qemu-user
-    # What the program and its tests are built against, for arm64.
-    qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libfontconfig-dev:arm64
-    libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64
-    # Qt's build tools (moc, uic, rcc) are the machine's own.
-    qt6-base-dev-tools
-)
-step "Packages for the arm64 build" scripts/deps.sh "${arm64_packages[@]}"
+step "Packages for the arm64 build" scripts/deps.sh "${arm64_build_packages[@]}" "${arm64_test_packages[@]}"
 require aarch64-linux-gnu-g++ "the arm64 build"
 require qemu-aarch64 "the arm64 tests"
 
@@ -27,9 +19,7 @@ split_arguments "$@"
 
 jobs=$(nproc)
 build_arm64() {
-    cmake -S . -B build/arm64 -G Ninja -DKICKORA_WERROR=ON \
-        -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.toolchain.cmake" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${cmake_settings[@]}"
+    configure_arm64 build/arm64 -DKICKORA_WERROR=ON "${cmake_settings[@]}"
     cmake --build build/arm64 -j "$jobs"
 }
 step "arm64 build (GCC cross compiler)" build_arm64

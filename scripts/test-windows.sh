@@ -17,23 +17,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/steps.sh
 source scripts/suite-arguments.sh
+source scripts/cross-builds.sh
 source scripts/host-menus.sh
 
-windows_packages=(
-    # The compilers, and the pkg-config wrapper that sees Windows libraries only.
-    g++-mingw-w64-x86-64-posix mingw-w64-tools
-    # GoogleTest's sources, built for Windows with the tests.
-    googletest
-    # Wine, and the X extensions its display driver loads when present.
-    wine64 libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3
-    # A virtual display, and xwininfo to see that the installed program's window shows.
-    xvfb xauth x11-utils
-    # The Russian locale that Wine gives the Windows user in the comma test.
-    locales
-    # The installer, and the tools that read the resources back from kickora.exe.
-    nsis icoutils
-)
-step "Packages for the Windows build" scripts/deps.sh "${windows_packages[@]}"
+step "Packages for the Windows build" scripts/deps.sh "${windows_build_packages[@]}" "${windows_test_packages[@]}"
 
 split_arguments "$@"
 
@@ -45,10 +32,7 @@ prepare_qt_and_fonts() {
 step "Qt for Windows and Wine's fonts" prepare_qt_and_fonts
 jobs=$(nproc)
 build_windows() {
-    cmake -S . -B build/windows -G Ninja -DKICKORA_WERROR=ON \
-        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.toolchain.cmake" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    configure_windows build/windows "$qt" -DKICKORA_WERROR=ON \
         -DKICKORA_WINE_FONTS="$wine_fonts" "${cmake_settings[@]}"
     cmake --build build/windows -j "$jobs"
 }
