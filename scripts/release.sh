@@ -42,6 +42,21 @@ if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
     echo "warning: the sources differ from $commit; these downloads are not what $commit makes" >&2
 fi
 
+# Another build of the same commit gives the same bytes with the same tools:
+# the log names them, to compare with another's.
+build_tools() {
+    dpkg-query -W -f='${binary:Package} ${Version}\n' cmake ninja-build dpkg g++-12 binutils qt6-base-dev \
+        g++-12-aarch64-linux-gnu binutils-aarch64-linux-gnu qt6-base-dev:arm64 \
+        g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis python3 zlib1g 2>/dev/null || true
+    if [[ " ${platforms[*]} " == *" windows "* ]]; then
+        local qt
+        qt=$(scripts/windows-qt.sh)
+        echo "Qt for Windows in $qt:"
+        (cd "$qt/bin" && sha256sum Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll)
+    fi
+}
+step "What the release is built with" build_tools
+
 jobs=$(nproc)
 rm -rf dist
 mkdir dist
