@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Makes a release (scripts/release.sh) into dist/, makes it again from a
+# clone of the same commit in another folder, later, under another time
+# zone, umask and locale, and requires the two to be the same bit for bit.
+# Then checks the release's downloads as the suites check theirs: the Debian
+# packages' files, architecture and dependencies; the zip's files and
+# notices; kickora.exe's resources; the installer's version information,
+# footer and pictures; and the installer installed under Wine over an
+# earlier version and over itself, started and uninstalled again.
+# The sources must be committed: the second release is made from HEAD.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/steps.sh
+source scripts/cross-builds.sh
+
+step "Packages for the release checks" scripts/deps.sh git "${windows_build_packages[@]}" "${windows_test_packages[@]}"
+require x86_64-w64-mingw32-objdump "the check of kickora.exe's resources"
+require xvfb-run "the installer's check"
+if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
+    echo "error: the sources differ from HEAD; commit them first, as the release is made again from HEAD" >&2
+    exit 1
+fi
+
+checks=build/release-checks
+rm -rf "$checks"
+mkdir -p "$checks"
+
+release_here() {
+    (umask 022 && TZ=UTC LC_ALL=C.UTF-8 scripts/release.sh)
+}
+step "Release" release_here
+
+# The same commit in another folder, later, under a time zone 14 hours east
+# of UTC, a umask that lets only the owner read, and a Russian locale.
+again=$checks/again/kickora
+release_again() {
+    # Compiled here, as the machine may lack it (Debian: locales).
+    local locales=$PWD/$checks/locale locale=C
+    if localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8" 2>/dev/null; then
+        locale=ru_RU.UTF-8
+    fi
+    (
+        umask 077
+        git clone --quiet --no-checkout . "$again"
+        git -C "$again" checkout --quiet --detach "$(git rev-parse HEAD)"
+        cd "$again"
+        TZ='<+14>-14' LOCPATH=$locales LC_ALL=$locale scripts/release.sh
+    )
+}
+step "The same release again, elsewhere" release_again
+
+compare_releases() {
+    if cmp -s dist/SHA256SUMS "$again/dist/SHA256SUMS"; then
+        echo "The two releases are the same:"
+        cat dist/SHA256SUMS
+        return
+    fi
+    echo "The two releases differ:" >&2
+    diff dist/SHA256SUMS "$again/dist/SHA256SUMS" >&2 || true
+    local download
+    for download in dist/*; do
+        cmp "$download" "$again/$download" >&2 || true
+    done
+    return 1
+}
+step "Both releases the same" compare_releases
+
+zip=(dist/kickora-*-win64.zip)
+version=${zip[0]#dist/kickora-}
+version=${version%-win64.zip}
+installer=$PWD/dist/kickora-$version-win64.exe
+
+check_debian_packages() {
+    local package
+    for package in dist/kickora_"$version"_*.deb; do
+        cmake -DPACKAGE="$package" -DWORK_DIR="$checks/debian_package" -P tests/packaging/check_debian_package.cmake
+    done
+}
+step "The release's Debian packages" check_debian_packages
+
+check_zip() {
+    local qt
+    qt=$(scripts/windows-qt.sh)
+    cmake -DZIP="${zip[0]}" -DVERSION="$version" -DQT_TRANSLATIONS_DIR="$qt/translations" \
+        -DNOTICES=resources/windows/THIRD-PARTY-NOTICES.txt -DWORK_DIR="$checks/zip" \
+        -P tests/windows/check_windows_zip.cmake
+    cmake -E chdir "$checks/zip" cmake -E tar xf "$PWD/${zip[0]}"
+    cmake -DEXE="$checks/zip/kickora-$version-win64/kickora.exe" -DVERSION="$version" \
+        -DOBJDUMP=x86_64-w64-mingw32-objdump -DWRESTOOL=wrestool -DICOTOOL=icotool \
+        -DWORK_DIR="$checks/windows_resources" -P tests/windows/check_windows_resources.cmake
+}
+step "The release's zip and kickora.exe" check_zip
+
+check_installer() {
+    sh tests/windows/check_installer_version.sh wrestool "$installer" \
+        "$checks/zip/kickora-$version-win64/kickora.exe" "$version"
+    python3 tests/windows/check_installer_pages.py "$installer" "$version" \
+        build/release/windows/resources/windows/kickora-wizard.bmp /usr/share/nsis/Contrib/Graphics/Wizard/win.bmp
+    local wine
+    wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+    xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+        sh tests/windows/check_installer.sh "$wine" "$installer" "$version" "$PWD/$checks/installer" \
+        makensis tests/windows/earlier_installer.nsi resources/windows/THIRD-PARTY-NOTICES.txt
+}
+step "The release's installer" check_installer
