@@ -1,13 +1,24 @@
-"""Writes a zip again with its members in the order of their names, each
-dated the given time in UTC, and nothing else changed: names, contents,
-attributes and extra fields stay as they were.
+"""Writes a zip again so that it holds nothing of who made it where and
+when: its members in the order of their names, each dated the given time in
+UTC and owned by root, their names, contents, compression and modes as they
+were.
 
     sorted_zip.py ZIP SOURCE_DATE_EPOCH
 """
 import os
+import struct
 import sys
 import time
 import zipfile
+
+
+def unix_fields(epoch):
+    """The extra fields CPack writes when root runs it: the extended
+    timestamp (modification, access and change time) and the owner, user
+    and group 0. Run by another user, it writes that user's numbers."""
+    timestamp = struct.pack("<HHBIII", 0x5455, 13, 0b111, epoch, epoch, epoch)
+    owner = struct.pack("<HHBBIBI", 0x7875, 11, 1, 4, 0, 4, 0)
+    return timestamp + owner
 
 
 def main():
@@ -25,7 +36,7 @@ def main():
             member.compress_type = info.compress_type
             member.create_system = info.create_system
             member.external_attr = info.external_attr
-            member.extra = info.extra
+            member.extra = unix_fields(epoch)
             target.writestr(member, data)
     os.replace(sorted_path, path)
 

@@ -1,7 +1,8 @@
 # CPack runs this (CPACK_POST_BUILD_SCRIPTS) on the zip it made and writes it
 # again with sorted_zip.py: CPack adds the files in the order in which the
 # file system lists a folder, which differs from one machine to another, and
-# writes the members' dates in the local time of whoever runs it.
+# writes the members' dates in the local time, and their owner as the user,
+# of whoever runs it.
 if(NOT CPACK_GENERATOR STREQUAL "ZIP")
     return()
 endif()
