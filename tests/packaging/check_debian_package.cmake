@@ -6,6 +6,7 @@
 #   cmake -DPACKAGE=kickora_1.0.0_amd64.deb -DWORK_DIR=... -P check_debian_package.cmake
 
 file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
 if(PACKAGE)
     set(package "${PACKAGE}")
 else()
