@@ -30,7 +30,9 @@ for platform in "${platforms[@]}"; do
         ;;
     esac
 done
-step "Packages for the release" scripts/deps.sh git "${packages[@]}"
+# What the program needs, and what makes the Debian packages: CPack's
+# generator runs file and dpkg-shlibdeps (dpkg-dev).
+step "Packages for the release" scripts/deps.sh --program git dpkg-dev file "${packages[@]}"
 
 # The dates of everything built: the icons rcc embeds, the Windows files'
 # headers (ld and strip), the members of the packages (CPack, dpkg-deb).
