@@ -51,6 +51,18 @@ cleanup() {
     rm -rf "$run"
 }
 trap cleanup EXIT
+# Debian's Wine starts its server with -p0: it quits the moment a test's
+# program ends, and a program of the next test that connects as it quits
+# fails with "wine client error:0: recvmsg: Connection reset by peer". One
+# server for each prefix stays up for the whole run instead; cleanup ends it.
+start_wine_servers() {
+    local prefix
+    for prefix in "$WINEPREFIX" "$WINEPREFIX-fonts"; do
+        mkdir -p "$prefix"
+        WINEPREFIX=$prefix "$wineserver" -p >/dev/null 2>&1
+    done
+}
+step "Wine servers for the tests" start_wine_servers
 
 step "Windows tests under Wine" xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
     ctest --test-dir build/windows --output-on-failure -j "$jobs" "${ctest_arguments[@]}"
