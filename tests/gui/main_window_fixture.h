@@ -20,9 +20,11 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QtTest>
 
 #include "Unit1.h"
+#include "tests/gui/shown_text.h"
 #include "tests/modal_windows.h"
 #include "tests/worked_example.h"
 #include "ui/choice_list.h"
@@ -150,6 +152,16 @@ public:
     struct TOutcome {
         QString Result1, Result2, Caption1, Caption2;
         friend bool operator==(const TOutcome&, const TOutcome&) = default;
+        // The four texts, quoted, as a failing comparison prints them.
+        QString Shown() const
+        {
+            return QStringList{::Shown(Result1), ::Shown(Result2), ::Shown(Caption1), ::Shown(Caption2)}.join(
+                QStringLiteral(", "));
+        }
+        friend char* toString(const TOutcome& outcome)
+        {
+            return qstrdup(qUtf8Printable(QStringLiteral("TOutcome{%1}").arg(outcome.Shown())));
+        }
     };
     TOutcome Outcome() const
     {
@@ -189,4 +201,13 @@ inline std::optional<TMessageBoxSeen> CatchMessageBox(const std::function<void()
         seen->ClosedByKey = !box->isVisible();
     });
     return seen;
+}
+
+// The text of the message box `trigger` opened, or an empty text when it
+// opened none: QCOMPARE(BoxTextAfter(...), QString()) names the box that
+// came instead of a result.
+inline QString BoxTextAfter(const std::function<void()>& trigger)
+{
+    const std::optional<TMessageBoxSeen> seen = CatchMessageBox(trigger);
+    return seen ? seen->Text : QString();
 }

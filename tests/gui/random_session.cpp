@@ -29,12 +29,6 @@ int MirroredVenue(int venue)
     }
 }
 
-QString ShownOutcome(const TMainWindowFixture::TOutcome& outcome)
-{
-    return QStringList{Shown(outcome.Result1), Shown(outcome.Result2), Shown(outcome.Caption1), Shown(outcome.Caption2)}
-        .join(QStringLiteral(", "));
-}
-
 // The windows a session opens, less tooltips: a shortened caption offers its
 // full text as one, which shows whenever the mouse rests over the panel long
 // enough, and hides and goes away by itself.
@@ -129,7 +123,7 @@ void TRandomSessions::StartSession()
     outcome_ = FullOutcome(window_);
     Check(outcome_ ==
               TMainWindowFixture::TOutcome{{}, {}, QStringLiteral(" Команда 1 "), QStringLiteral(" Команда 2 ")},
-          QStringLiteral("the result area starts with ") + ShownOutcome(outcome_));
+          QStringLiteral("the result area starts with ") + outcome_.Shown());
     numeric_.Start(window_);
 }
 
@@ -211,7 +205,7 @@ void TRandomSessions::CheckStep()
 
     const TMainWindowFixture::TOutcome outcome = FullOutcome(window_);
     Check(outcome == outcome_, QStringLiteral("the result area changed to %1 without an accepted request; it was %2")
-                                   .arg(ShownOutcome(outcome), ShownOutcome(outcome_)));
+                                   .arg(outcome.Shown(), outcome_.Shown()));
     const QString disagreement = ResultAreaDisagreement(window_);
     Check(disagreement.isEmpty(), disagreement);
     CheckStars();
@@ -422,7 +416,7 @@ void TRandomSessions::ComputeDone()
         Check(compute.Boxes.empty(), QStringLiteral("an accepted request showed the box ") +
                                          (compute.Boxes.empty() ? QString() : Shown(compute.Boxes.front().Text)));
         Check(shown == expected.Accepted, QStringLiteral("an accepted request shows %1 where the core built %2")
-                                              .arg(ShownOutcome(shown), ShownOutcome(expected.Accepted)));
+                                              .arg(shown.Shown(), expected.Accepted.Shown()));
         outcome_ = shown;
     } else {
         const bool warning = expected.Kind == TExpectedOutcome::TKind::Warning;
@@ -439,7 +433,7 @@ void TRandomSessions::ComputeDone()
             Check(box.Text == due.Text && box.Title == due.Title && box.Icon == due.Icon && box.Buttons == due.Buttons,
                   QStringLiteral("the box %1 where %2 was due").arg(describe(box), describe(due)));
         }
-        Check(shown == outcome_, QStringLiteral("a failed request changed the result area to ") + ShownOutcome(shown));
+        Check(shown == outcome_, QStringLiteral("a failed request changed the result area to ") + shown.Shown());
     }
     Check(ReadInputs() == compute.Inputs, QStringLiteral("a compute request changed the inputs"));
     CheckStars();

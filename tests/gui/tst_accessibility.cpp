@@ -432,7 +432,7 @@ private slots:
         QVERIFY(CatchMessageBox([&] { Compute(); }));
         QCOMPARE(Name(line1), QString());  // a refused request changes nothing
         Type(Team(1).Place(), "3");
-        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        QCOMPARE(BoxTextAfter([&] { Compute(); }), QString());
         QCOMPARE(Name(line1), WorkedExampleResults()[0]);
     }
 
@@ -442,7 +442,7 @@ private slots:
     void acceptedRequestIsAnnounced()
     {
         EnterWorkedExample();
-        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        QCOMPARE(BoxTextAfter([&] { Compute(); }), QString());
         const auto [line1, line2] = WorkedExampleResults();
         QCOMPARE(announced, QStringList{line1 + '\n' + line2});
 
@@ -450,7 +450,7 @@ private slots:
         heard.clear();
         QTest::keyClick(Team(1).Name, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(Team(1).Name, QStringLiteral("Spartak"));
-        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        QCOMPARE(BoxTextAfter([&] { Compute(); }), QString());
         const QString renamedLine = QString(line1).replace(QStringLiteral("Команда 1"), QStringLiteral("Spartak"));
         QCOMPARE(announced, QStringList{renamedLine + '\n' + line2});
         for (QWidget* renamed : std::initializer_list<QWidget*>{Controls().ResultLines[0], Team(1).Panel})
@@ -459,7 +459,7 @@ private slots:
             QVERIFY2(!Heard(QAccessible::NameChanged, same), qPrintable(same->objectName()));
 
         announced.clear();
-        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        QCOMPARE(BoxTextAfter([&] { Compute(); }), QString());
         QCOMPARE(announced.size(), 1);
         QTest::keyClick(Team(1).Place(), Qt::Key_Backspace);
         QVERIFY(CatchMessageBox([&] { Compute(); }));
@@ -632,7 +632,7 @@ private slots:
         QTest::keyClick(Team(2).Name, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(Team(2).Name, QStringLiteral("Spartak"));
         heard.clear();
-        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        QCOMPARE(BoxTextAfter([&] { Compute(); }), QString());
         for (QWidget* changed :
              std::initializer_list<QWidget*>{Controls().ResultLines[0], Controls().ResultLines[1], Team(2).Panel})
             QVERIFY2(Heard(QAccessible::NameChanged, changed), qPrintable(changed->objectName()));

@@ -61,7 +61,7 @@ private slots:
         beforeButton->setFocus();
         QTest::keyClick(beforeButton, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Controls().Button);
-        QVERIFY(!CatchMessageBox([&] { QTest::keyClick(QApplication::focusWidget(), key, modifiers); }));
+        QCOMPARE(BoxTextAfter([&] { QTest::keyClick(QApplication::focusWidget(), key, modifiers); }), QString());
         QCOMPARE(Outcome().Result1, WorkedExampleResults()[0]);
     }
 
@@ -69,7 +69,7 @@ private slots:
     void enterInAFieldComputesNothing()
     {
         EnterWorkedExample();
-        QVERIFY(!CatchMessageBox([&] { QTest::keyClick(Team(2).RestDays(), Qt::Key_Return); }));
+        QCOMPARE(BoxTextAfter([&] { QTest::keyClick(Team(2).RestDays(), Qt::Key_Return); }), QString());
         QCOMPARE(Outcome().Result1, QString());
     }
 

@@ -192,7 +192,7 @@ private slots:
     void computeShowsTheSharesAndCaptions()
     {
         EnterWorkedExample();
-        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        QCOMPARE(BoxTextAfter([&] { Compute(); }), QString());
         const auto [line1, line2] = WorkedExampleResults();
         QCOMPARE(Outcome(), (TOutcome{line1, line2, " Команда 1 ", " Команда 2 "}));
         for (const QLabel* line : Controls().ResultLines) QCOMPARE(line->size(), line->sizeHint());
@@ -200,7 +200,7 @@ private slots:
         // A new name reaches its panel caption with the next accepted request.
         QTest::keyClick(Team(2).Name, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(Team(2).Name, QStringLiteral("Spartak"));
-        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        QCOMPARE(BoxTextAfter([&] { Compute(); }), QString());
         QCOMPARE(Outcome().Caption2, QStringLiteral(" Spartak "));
         QCOMPARE(Outcome().Result2, QString(line2).replace(QStringLiteral("Команда 2"), QStringLiteral("Spartak")));
     }
@@ -251,7 +251,7 @@ private slots:
         QFETCH(int, icon);
         QFETCH(QString, text);
         EnterWorkedExample();
-        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        QCOMPARE(BoxTextAfter([&] { Compute(); }), QString());
         const TOutcome accepted = Outcome();
 
         QTest::keyClick(Team(1).Name, Qt::Key_A, Qt::ControlModifier);
@@ -277,7 +277,7 @@ private slots:
     void resetKeepsResultsAndRatings()
     {
         EnterWorkedExample();
-        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        QCOMPARE(BoxTextAfter([&] { Compute(); }), QString());
         const TOutcome accepted = Outcome();
         QTest::keyClick(Team(1).Name, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(Team(1).Name, QStringLiteral("Zenit"));
@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(Window().TeamRating(2), 3);
 
         EnterWorkedExampleWithoutStars();
-        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        QCOMPARE(BoxTextAfter([&] { Compute(); }), QString());
         QCOMPARE(Outcome(), accepted);
     }
 

@@ -134,7 +134,7 @@ private slots:
         Paste(Team(1).Name, name);
         Paste(Team(2).Name, name);
         QCOMPARE(Team(1).Name->text(), name);
-        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        QCOMPARE(BoxTextAfter([&] { Compute(); }), QString());
 
         // The worked example's shares, now after the typed name.
         const auto share = [](const QString& line) { return line.mid(line.lastIndexOf(" - ") + 3); };
@@ -172,7 +172,7 @@ private slots:
     {
         EnterWorkedExample();
         Paste(Team(1).Name, LongName(200));
-        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        QCOMPARE(BoxTextAfter([&] { Compute(); }), QString());
         QGroupBox* panel = Team(1).Panel;
         const auto hover = [](QWidget* widget, QPoint at) {
             QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
@@ -201,7 +201,7 @@ private slots:
         QFETCH(bool, oneLine);
         EnterWorkedExample();
         Paste(Team(1).Name, name);
-        QVERIFY(!CatchMessageBox([&] { Compute(); }));
+        QCOMPARE(BoxTextAfter([&] { Compute(); }), QString());
         QLabel* label = Controls().ResultLines[0];
         const QPoint at = label->rect().center();
         QHelpEvent event(QEvent::ToolTip, at, label->mapToGlobal(at));
