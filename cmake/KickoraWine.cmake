@@ -1,9 +1,9 @@
 # Running the Windows programs of a cross build under Wine: the tests, and
 # GoogleTest listing its cases. Every program starts through run-under-wine
 # (CMAKE_CROSSCOMPILING_EMULATOR), which finds Qt's and MinGW's DLLs and
-# prints a Qt Test log that went to a file. Wine's prefix is WINEPREFIX when
-# set (scripts/test-windows.sh makes a new one for each run), else one in the
-# build directory.
+# prints a Qt Test log that went to a file. Wine's prefixes are named after
+# WINEPREFIX when set (scripts/test-windows.sh makes new ones for each run),
+# else after one in the build directory.
 include(KickoraMinGWRuntime)
 
 find_program(KICKORA_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH
@@ -12,6 +12,9 @@ if(NOT KICKORA_WINE)
     message(FATAL_ERROR "Wine (Debian: wine64) runs this build's tests and is missing; "
         "configure with -DBUILD_TESTING=OFF to build the program alone")
 endif()
+get_filename_component(wine_dir "${KICKORA_WINE}" DIRECTORY)
+find_program(KICKORA_WINESERVER NAMES wineserver PATHS /usr/lib/wine "${wine_dir}" NO_CMAKE_FIND_ROOT_PATH
+    REQUIRED DOC "Wine's server, kept up for each prefix while the tests run")
 
 # Wine's own fonts (Debian's fonts-wine installs them here), for the window
 # tests that run a second time in a prefix that has them (run-under-wine).

@@ -7,12 +7,13 @@
 # of the build, such as how long a long test runs), all others to ctest
 # (for example -R tst_dialogs).
 #
-# Qt for Windows comes from scripts/windows-qt.sh. The tests run in a new Wine
-# prefix, thrown away afterwards, on a virtual X display (Xvfb): on Windows
-# the windows need Qt's real platform, since its offscreen one finds no fonts
-# there. The window font's and the dialogs' tests run once more in a second
-# prefix that has Wine's own fonts (scripts/wine-fonts.sh). No Wine run adds
-# anything to the host's desktop menus, which is checked at the end.
+# Qt for Windows comes from scripts/windows-qt.sh. The tests run in new Wine
+# prefixes, one for each locale, thrown away afterwards, on a virtual X
+# display (Xvfb): on Windows the windows need Qt's real platform, since its
+# offscreen one finds no fonts there. The window font's and the dialogs'
+# tests run once more in prefixes that have Wine's own fonts
+# (scripts/wine-fonts.sh). No Wine run adds anything to the host's desktop
+# menus, which is checked at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/steps.sh
@@ -41,28 +42,19 @@ step "Windows build (MinGW-w64)" build_windows
 record_host_menus
 
 run=$(mktemp -d)
+# The tests' prefixes are all named after this one, one for each locale and
+# font set (run-under-wine); each keeps its server up while the tests run.
 export WINEPREFIX=$run/wine
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 cleanup() {
-    # The second prefix, with Wine's fonts, is named after the first (run-under-wine).
-    for prefix in "$WINEPREFIX" "$WINEPREFIX-fonts"; do
-        WINEPREFIX=$prefix "$wineserver" -k 2>/dev/null || true
+    local prefix
+    for prefix in "$run"/wine*/; do
+        [[ -d $prefix ]] || continue
+        WINEPREFIX=${prefix%/} "$wineserver" -k 2>/dev/null || true
     done
     rm -rf "$run"
 }
 trap cleanup EXIT
-# Debian's Wine starts its server with -p0: it quits the moment a test's
-# program ends, and a program of the next test that connects as it quits
-# fails with "wine client error:0: recvmsg: Connection reset by peer". One
-# server for each prefix stays up for the whole run instead; cleanup ends it.
-start_wine_servers() {
-    local prefix
-    for prefix in "$WINEPREFIX" "$WINEPREFIX-fonts"; do
-        mkdir -p "$prefix"
-        WINEPREFIX=$prefix "$wineserver" -p >/dev/null 2>&1
-    done
-}
-step "Wine servers for the tests" start_wine_servers
 
 step "Windows tests under Wine" xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
     ctest --test-dir build/windows --output-on-failure -j "$jobs" "${ctest_arguments[@]}"
