@@ -26,6 +26,11 @@ rm -rf "$work"
 mkdir -p "$work"
 export WINEPREFIX="$work/prefix"
 export WINEDEBUG=-all
+# Wine names files in the host's locale: outside a UTF-8 one it cannot write
+# the Cyrillic shortcut «Удалить Kickora». C.UTF-8 is there on every Debian,
+# whatever locale the caller names.
+export LC_ALL=C.UTF-8
+unset LANG LOCPATH
 # No .NET or HTML engine to download; and Wine's menu builder would copy the
 # installed shortcuts into the host's desktop menus.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
