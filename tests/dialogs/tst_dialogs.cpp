@@ -4,6 +4,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "tests/modal_windows.h"
+#include "tests/wait_until.h"
 #include "ui/window_font.h"
 
 #include <QAccessible>
@@ -288,7 +289,8 @@ void TDialogsTest::okButtonClosesAboutDialog()
                       [&](QWidget&) {
                           // On Windows the focus comes with the activation,
                           // after the dialog shows.
-                          QTRY_COMPARE(dialog.focusWidget(), ok);
+                          WaitUntil([&] { return dialog.focusWidget() == ok; });
+                          QCOMPARE(dialog.focusWidget(), ok);
                           QTest::mouseClick(ok, Qt::LeftButton);
                       });
         QVERIFY(dialog.isHidden());

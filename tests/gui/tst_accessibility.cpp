@@ -12,6 +12,7 @@
 #include <QtPlugin>
 
 #include "tests/gui/main_window_fixture.h"
+#include "tests/wait_until.h"
 #include "ui/announcement.h"
 
 #ifdef Q_OS_WIN
@@ -263,10 +264,10 @@ private slots:
         QAccessibleInterface* list = Accessible(box);
         QVERIFY(!list->state().expanded);
         DoAction(box, QAccessibleActionInterface::showMenuAction());
-        QTRY_VERIFY(list->state().expanded);
+        QVERIFY(WaitUntil([&] { return list->state().expanded; }));
         QVERIFY(box->view()->isVisible());
         DoAction(box, QAccessibleActionInterface::pressAction());
-        QTRY_VERIFY(!list->state().expanded);
+        QVERIFY(WaitUntil([&] { return !list->state().expanded; }));
     }
 
     void starIsCheckedWhileLit()
@@ -356,7 +357,8 @@ private slots:
         QPushButton* button = Controls().Button;
         const auto box = CatchMessageBox([&] {
             DoAction(button, QAccessibleActionInterface::pressAction());
-            QTRY_VERIFY(!button->isDown());  // the press action clicks a moment later
+            // The press action clicks a moment later.
+            QVERIFY(WaitUntil([&] { return !button->isDown(); }));
         });
         QVERIFY2(!box, box ? qPrintable(box->Text) : "");
         const auto [line1, line2] = WorkedExampleResults();

@@ -19,6 +19,7 @@
 #include <map>
 
 #include "startup.h"
+#include "tests/wait_until.h"
 #include "ui/main_window_controls.h"
 
 namespace {
@@ -98,7 +99,7 @@ private slots:
         QVERIFY2(menu, "the right-click opened no menu");
         const QStringList items = ItemTexts(*menu);
         QTest::keyClick(menu, Qt::Key_Escape);
-        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(WaitUntil([] { return !QApplication::activePopupWidget(); }));
         QCOMPARE(items, expected_);
     }
 

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 
 #include "tests/gui/main_window_fixture.h"
+#include "tests/wait_until.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ private slots:
         QTest::qWait(QApplication::doubleClickInterval());
         const QRect away = popup->visualRect(popup->model()->index(1, 0));
         QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, away.center());
-        QTRY_VERIFY(!popup->isVisible());
+        QVERIFY(WaitUntil([&] { return !popup->isVisible(); }));
         QCOMPARE(team1->currentText(), Away);
         QCOMPARE(Team(2).Venue->currentText(), Home);
     }

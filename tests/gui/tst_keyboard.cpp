@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "tests/gui/main_window_fixture.h"
+#include "tests/wait_until.h"
 
 namespace {
 
@@ -101,8 +102,9 @@ private slots:
         QCOMPARE(menu->activeAction(), Controls().About);
         QTest::keyClick(menu, Qt::Key_Return);
         QCOMPARE(about.count(), 1);
-        QTRY_VERIFY(!menu->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QVERIFY(WaitUntil([&] { return !menu->isVisible(); }));
+        WaitUntil([&] { return QApplication::focusWidget() == field; });
+        QCOMPARE(QApplication::focusWidget(), field);
     }
 
     // Esc leaves the bar, and the same key pressed again does too.

@@ -12,6 +12,7 @@
 #include <QToolTip>
 
 #include "tests/gui/main_window_fixture.h"
+#include "tests/wait_until.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ private slots:
         hover(Team(1).Place(), QPoint(5, 5));
         QVERIFY(!QToolTip::isVisible());
         hover(panel, QPoint(panel->width() / 2, panel->fontMetrics().height() / 2));
-        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(WaitUntil([] { return QToolTip::isVisible(); }));
         QCOMPARE(TooltipText(QToolTip::text()), QStringLiteral(" %1 ").arg(LongName(200)).simplified());
         QToolTip::hideText();
     }
@@ -206,7 +207,7 @@ private slots:
         const QPoint at = label->rect().center();
         QHelpEvent event(QEvent::ToolTip, at, label->mapToGlobal(at));
         QApplication::sendEvent(label, &event);
-        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(WaitUntil([] { return QToolTip::isVisible(); }));
         const QLabel* tip = ShownTooltip();
         QVERIFY(tip);
         const int lines = tip->height() / tip->fontMetrics().lineSpacing();

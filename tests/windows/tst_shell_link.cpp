@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "Unit3.h"
+#include "tests/wait_until.h"
 
 namespace {
 // Wine reads the handlers of the machine's classes only.
@@ -45,7 +46,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::mouseClick(dialog.findChild<QLabel*>(QStringLiteral("Label6")), Qt::LeftButton);
         // The shell starts the handler as a program of its own.
-        QTRY_COMPARE_WITH_TIMEOUT(Recorded(), QStringLiteral("https://kickora.org/feedback"), 30000);
+        WaitUntil([&] { return Recorded() == QStringLiteral("https://kickora.org/feedback"); });
+        QCOMPARE(Recorded(), QStringLiteral("https://kickora.org/feedback"));
         QVERIFY(dialog.isVisible());
     }
 
