@@ -1,8 +1,23 @@
 #include "ui/link_label.h"
 
+#include <QPainter>
+#include <QStyle>
+
 #include "ui/accessible_controls.h"
+#include "ui/palette_looks.h"
 
 TLinkLabel::TLinkLabel(QWidget* parent) : QLabel(parent) { InstallAccessibleControls(); }
+
+// The text as a plain label draws it, in the link's colour. A new palette
+// repaints the label, so a change of the desktop's colours is followed.
+void TLinkLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QPalette shown = palette();
+    shown.setColor(QPalette::WindowText, LinkColour(palette()));
+    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()), shown,
+                          isEnabled(), text(), QPalette::WindowText);
+}
 
 void TLinkLabel::mousePressEvent(QMouseEvent* event)
 {

@@ -41,7 +41,7 @@ void TStarBox::KindChanged()
 void TStarBox::paintEvent(QPaintEvent*)
 {
     QPainter canvas(this);
-    DrawStar(StarCentre, StarCentre, StarRadius, Kind(), canvas);
+    DrawStar(StarCentre, StarCentre, StarRadius, Kind(), canvas, palette());
 }
 
 void TStarBox::mousePressEvent(QMouseEvent* event) { click_.Press(*event); }

@@ -3,15 +3,18 @@
 #include <cmath>
 #include <numbers>
 
-#include <QColor>
 #include <QPainter>
+#include <QPalette>
+
+#include "ui/palette_looks.h"
 
 namespace {
 
 // std::nearbyint rounds half to even in the default rounding mode.
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-QColor PenColour(TStarKind kind) { return kind == TStarKind::Lit ? QColor(255, 255, 0) : QColor(0, 0, 0); }
+// A star is a part of a control that has to be told apart (WCAG 2, 1.4.11).
+constexpr double StarContrast = 3.0;
 
 }  // namespace
 
@@ -31,11 +34,28 @@ std::array<QPoint, 11> StarVertices(int centerX, int centerY, int radius)
     return vertices;
 }
 
-void DrawStar(int centerX, int centerY, int radius, TStarKind kind, QPainter& canvas)
+TStarPen StarPen(TStarKind kind, const QPalette& palette)
 {
+    if (LookOf(palette) == TPaletteLook::Light)
+        return {kind == TStarKind::Lit ? QColor(255, 255, 0) : QColor(0, 0, 0), false};
+    const QColor window = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    if (kind == TStarKind::Unlit) return {text, false};
+    return {Legible(palette.color(QPalette::Highlight), window, text, StarContrast), true};
+}
+
+void DrawStar(int centerX, int centerY, int radius, TStarKind kind, QPainter& canvas, const QPalette& palette)
+{
+    const TStarPen look = StarPen(kind, palette);
     QPen pen = canvas.pen();
-    pen.setColor(PenColour(kind));
+    pen.setColor(look.Colour);
     canvas.setPen(pen);
     const auto vertices = StarVertices(centerX, centerY, radius);
-    canvas.drawPolyline(vertices.data(), static_cast<int>(vertices.size()));
+    if (look.Filled) {
+        canvas.setBrush(look.Colour);
+        // The last vertex closes the outline; a polygon closes by itself.
+        canvas.drawPolygon(vertices.data(), static_cast<int>(vertices.size()) - 1);
+    } else {
+        canvas.drawPolyline(vertices.data(), static_cast<int>(vertices.size()));
+    }
 }

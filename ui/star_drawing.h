@@ -2,12 +2,25 @@
 
 #include <array>
 
+#include <QColor>
 #include <QPoint>
 
 class QPainter;
+class QPalette;
 
-// The two looks of a rating star: the pen colour of its outline.
-enum class TStarKind { Unlit = 1, Lit = 3 };
+// The two looks of a rating star.
+enum class TStarKind { Unlit, Lit };
+
+// How a star of a kind is drawn on a palette. On a light one, as the
+// original draws it: a yellow outline lit, a black one unlit. Elsewhere
+// (ui/palette_looks.h) an unlit star is outlined in the palette's text
+// colour, and a lit one is filled, in its highlight colour: the fill tells
+// the two kinds apart where their colours need not differ.
+struct TStarPen {
+    QColor Colour;
+    bool Filled = false;
+};
+TStarPen StarPen(TStarKind kind, const QPalette& palette);
 
 // The outline of a five-pointed star standing on two points, one point
 // straight up: eleven vertices, the last equal to the first, alternating
@@ -15,5 +28,6 @@ enum class TStarKind { Unlit = 1, Lit = 3 };
 std::array<QPoint, 11> StarVertices(int centerX, int centerY, int radius);
 
 // Draws the outline as one open polyline with the painter's default pen in the
-// kind's colour; nothing is filled and no background is painted.
-void DrawStar(int centerX, int centerY, int radius, TStarKind kind, QPainter& canvas);
+// colour of the kind's pen on `palette`, filled where that pen fills; no
+// background is painted.
+void DrawStar(int centerX, int centerY, int radius, TStarKind kind, QPainter& canvas, const QPalette& palette);

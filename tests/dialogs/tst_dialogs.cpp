@@ -5,6 +5,7 @@
 #include "Unit3.h"
 #include "tests/modal_windows.h"
 #include "tests/wait_until.h"
+#include "ui/palette_looks.h"
 #include "ui/window_font.h"
 
 #include <QAccessible>
@@ -301,7 +302,7 @@ void TDialogsTest::feedbackLinkLooksLikeALink()
 {
     TForm3 dialog;
     const auto* link = dialog.findChild<QLabel*>(QStringLiteral("Label6"));
-    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QCOMPARE(LinkColour(link->palette()), QColor(Qt::blue));  // tests/gui/tst_palettes.cpp: on screen
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
 }
 

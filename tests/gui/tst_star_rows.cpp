@@ -59,7 +59,7 @@ private slots:
         QImage image(18, 18, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
         QPainter canvas(&image);
-        DrawStar(9, 9, 8, kind, canvas);
+        DrawStar(9, 9, 8, kind, canvas, QApplication::palette());
         canvas.end();
         const auto drawnNear = [&](QPoint vertex) {
             for (int dy = -1; dy <= 1; ++dy)
