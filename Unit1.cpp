@@ -21,6 +21,7 @@
 #include "ui/digit_filter.h"
 #include "ui/focus_selection.h"
 #include "ui/message_boxes.h"
+#include "ui/result_area.h"
 #include "ui/result_texts.h"
 #include "ui/screen_centre.h"
 #include "ui/star_box.h"
@@ -103,6 +104,7 @@ TForm1::TForm1(QWidget* parent)
 
     ApplyFonts();
     for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
+    ui->GroupBox3->PlaceLines();
 
     controls_.StatusBar->setSizeGripEnabled(false);
     controls_.StatusBar->setFixedHeight(StatusBarHeight);

@@ -7,11 +7,14 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include "Unit2.h"
 #include "Unit3.h"
 #include "tests/gui/main_window_fixture.h"
 #include "ui/main_window_controls.h"
+#include "ui/palette_looks.h"
 
 namespace {
 
@@ -57,7 +60,7 @@ private slots:
     void controlSitsWhereDesigned_data()
     {
         QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("geometry");  // width -1: sized to its text
+        QTest::addColumn<QRect>("geometry");  // width -1: sized to its text; top -1: see below
         const auto row = [](const QString& name, const QString& parent, QRect geometry) {
             QTest::newRow(qPrintable(name)) << parent << geometry;
         };
@@ -67,8 +70,9 @@ private slots:
         row(ControlName("Button", ComputeButton), client, {163, 254, 170, 28});
         row(ControlName("GroupBox", TeamPanels[1].GroupBox), client, {384, 0, 358, 242});
         row(resultArea, client, {344, 249, 273, 33});
-        row(ControlName("Label", ResultLineLabels[0]), resultArea, {8, 16, -1, 0});
-        row(ControlName("Label", ResultLineLabels[1]), resultArea, {144, 16, -1, 0});
+        // The result lines' tops follow the style's frame (resultLinesClearTheFrame).
+        row(ControlName("Label", ResultLineLabels[0]), resultArea, {8, -1, -1, 0});
+        row(ControlName("Label", ResultLineLabels[1]), resultArea, {144, -1, -1, 0});
         for (const TTeamPanel& p : TeamPanels) {
             const QString panel = ControlName("GroupBox", p.GroupBox);
             const std::array<int, TeamRows> labelTops{20, 46, 72, 98, 130, 156, 182, 208};
@@ -88,7 +92,12 @@ private slots:
         QFETCH(QRect, geometry);
         QWidget* control = FindControl<QWidget>(Window(), QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(control->parentWidget()->objectName(), parent);
-        QCOMPARE(control->pos(), geometry.topLeft());
+        if (geometry.y() == -1) {
+            QCOMPARE(control->x(), geometry.x());
+            QVERIFY(control->y() >= 16);
+        } else {
+            QCOMPARE(control->pos(), geometry.topLeft());
+        }
         if (geometry.width() == -1) {
             QCOMPARE(control->size(), control->sizeHint());
         } else {
@@ -203,6 +212,56 @@ private slots:
         QCOMPARE(BoxTextAfter([&] { Compute(); }), QString());
         QCOMPARE(Outcome().Caption2, QStringLiteral(" Spartak "));
         QCOMPARE(Outcome().Result2, QString(line2).replace(QStringLiteral("Команда 2"), QStringLiteral("Spartak")));
+    }
+
+    // Whatever the style draws the result area's frame like, and at every
+    // scale, no pixel of a result line's text lies on its frame or next to
+    // it: the top line above, the bottom line below. Where the style draws
+    // the frame where the original has it, the lines keep their places.
+    void resultLinesClearTheFrame_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const QString& style : QStyleFactory::keys()) QTest::newRow(qPrintable(style)) << style;
+    }
+    void resultLinesClearTheFrame()
+    {
+        QFETCH(QString, style);
+        EnterWorkedExample();
+        QCOMPARE(BoxTextAfter([&] { Compute(); }), QString());
+        QGroupBox* area = Controls().ResultArea;
+        const std::unique_ptr<QStyle> drawing(QStyleFactory::create(style));
+        area->setStyle(drawing.get());
+        const auto restore = qScopeGuard([area] { area->setStyle(nullptr); });
+
+        for (QLabel* line : Controls().ResultLines) line->hide();
+        const QImage frame = area->grab().toImage();
+        for (QLabel* line : Controls().ResultLines) line->show();
+        const QImage shown = area->grab().toImage();
+        const qreal scale = shown.devicePixelRatio();
+        for (const QLabel* line : Controls().ResultLines) {
+            const QRect place(line->geometry().topLeft() * scale, line->size() * scale);
+            // Inside the frame, away from the text: what the frame's lines
+            // are told apart from.
+            const QColor inside = frame.pixelColor(place.center());
+            const auto onFrame = [&](int x, int y) {
+                return frame.valid(x, y) && ContrastRatio(frame.pixelColor(x, y), inside) >= 1.1;
+            };
+            int ink = 0;
+            for (int y = place.top(); y <= place.bottom(); ++y) {
+                for (int x = place.left(); x <= place.right(); ++x) {
+                    if (shown.pixel(x, y) == frame.pixel(x, y)) continue;
+                    ++ink;
+                    QVERIFY2(!onFrame(x, y - 1) && !onFrame(x, y) && !onFrame(x, y + 1),
+                             qPrintable(QStringLiteral("%1's text at %2, %3").arg(line->objectName()).arg(x).arg(y)));
+                }
+            }
+            QVERIFY2(ink > 0, qPrintable(line->objectName()));
+        }
+        // Windows' styles draw the frame where the original has it.
+        if (style == QLatin1String("Windows") || style == QLatin1String("windowsvista")) {
+            QCOMPARE(Controls().ResultLines[0]->pos(), QPoint(8, 16));
+            QCOMPARE(Controls().ResultLines[1]->pos(), QPoint(144, 16));
+        }
     }
 
     void warningBoxAtStartUp_data()

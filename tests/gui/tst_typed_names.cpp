@@ -131,6 +131,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, fits);
+        const QPoint place1 = Controls().ResultLines[0]->pos();
+        const QPoint place2 = Controls().ResultLines[1]->pos();
         EnterWorkedExample();
         Paste(Team(1).Name, name);
         Paste(Team(2).Name, name);
@@ -148,8 +150,8 @@ private slots:
         // Each line within its place: clear of the other, inside the area.
         const QRect line1 = Controls().ResultLines[0]->geometry();
         const QRect line2 = Controls().ResultLines[1]->geometry();
-        QCOMPARE(line1.topLeft(), QPoint(8, 16));
-        QCOMPARE(line2.topLeft(), QPoint(144, 16));
+        QCOMPARE(line1.topLeft(), place1);
+        QCOMPARE(line2.topLeft(), place2);
         // Each keeps the 8 pixels line 1 keeps from the left edge.
         QVERIFY2(line1.right() < line2.left() - 8,
                  qPrintable(QStringLiteral("%1 %2").arg(line1.right()).arg(line2.left())));
