@@ -6,13 +6,11 @@
 # either: the source and build folders are left out of every path the
 # compiler writes, so that a file name the code or its debugging information
 # holds reads the same in every clone.
-if(NOT MSVC)
-    # GCC tries the map given last first: the build folder may lie inside
-    # the source folder.
-    add_compile_options(
-        "$<$<CONFIG:Release>:-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=>"
-        "$<$<CONFIG:Release>:-ffile-prefix-map=${CMAKE_BINARY_DIR}/=>")
-endif()
+# GCC tries the map given last first: the build folder may lie inside the
+# source folder.
+add_compile_options(
+    "$<$<CONFIG:Release>:-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=>"
+    "$<$<CONFIG:Release>:-ffile-prefix-map=${CMAKE_BINARY_DIR}/=>")
 
 # Sets, for the CPack configuration of the directory it is called in, the
 # scripts that make a package the same wherever it is made: the date comes

@@ -3,16 +3,12 @@
 option(KICKORA_WERROR "Treat warnings in the project's own code as errors" OFF)
 
 function(kickora_set_warnings target)
-    if(MSVC)
-        target_compile_options(${target} PRIVATE /W4 $<$<BOOL:${KICKORA_WERROR}>:/WX>)
-    else()
-        # -Wsign-conversion is left out: Qt's int sizes and indices meet the
-        # standard library's size_t at every container boundary, and the casts
-        # it would demand there say nothing a reader needs.
-        target_compile_options(${target} PRIVATE
-            -Wall -Wextra -Wpedantic -Wconversion -Wshadow -Wnon-virtual-dtor
-            -Wold-style-cast -Woverloaded-virtual -Wcast-qual -Wnull-dereference
-            -Wimplicit-fallthrough -Wno-sign-conversion
-            $<$<BOOL:${KICKORA_WERROR}>:-Werror>)
-    endif()
+    # -Wsign-conversion is left out: Qt's int sizes and indices meet the
+    # standard library's size_t at every container boundary, and the casts it
+    # would demand there say nothing a reader needs.
+    target_compile_options(${target} PRIVATE
+        -Wall -Wextra -Wpedantic -Wconversion -Wshadow -Wnon-virtual-dtor
+        -Wold-style-cast -Woverloaded-virtual -Wcast-qual -Wnull-dereference
+        -Wimplicit-fallthrough -Wno-sign-conversion
+        $<$<BOOL:${KICKORA_WERROR}>:-Werror>)
 endfunction()
