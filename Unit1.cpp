@@ -9,36 +9,29 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QStatusBar>
 
 #include "Unit2.h"
 #include "Unit3.h"
 #include "core/compute_request.h"
-#include "ui/accessible_controls.h"
-#include "ui/announcement.h"
-#include "ui/choice_list.h"
-#include "ui/dialog_frame.h"
-#include "ui/digit_filter.h"
-#include "ui/focus_selection.h"
-#include "ui/message_boxes.h"
-#include "ui/result_area.h"
-#include "ui/result_texts.h"
-#include "ui/screen_centre.h"
-#include "ui/star_box.h"
-#include "ui/star_row.h"
-#include "ui/window_font.h"
-#include "ui/windows_keys.h"
+#include "result_texts.h"
+#include "ui/accessibility/accessible_controls.h"
+#include "ui/accessibility/announcement.h"
+#include "ui/accessibility/focus_selection.h"
+#include "ui/platform/dialog_frame.h"
+#include "ui/platform/message_boxes.h"
+#include "ui/platform/screen_centre.h"
+#include "ui/platform/window_font.h"
+#include "ui/platform/windows_keys.h"
+#include "ui/widgets/choice_list.h"
+#include "ui/widgets/digit_filter.h"
+#include "ui/widgets/result_area.h"
+#include "ui/widgets/star_rating.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
 
 using kickora::NoChoice;
-
-// The client area below the menu bar; the status bar takes its lowest 19 rows.
-constexpr int ClientWidth = 748;
-constexpr int ClientHeight = 309;
-constexpr int StatusBarHeight = 19;
 
 QFont WindowFont()
 {
@@ -76,22 +69,21 @@ void SetAutoSizedText(QLabel& label, const QString& text)
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), digitFilter_(new TDigitFilter(this))
 {
-    // Qt's own line edits take the program's interface only when it is there
-    // before they report anything.
+    // Qt keeps the first accessible interface it makes for an object: the
+    // program's own interfaces (its star boxes and rows, lists, result lines,
+    // Qt's line edits) are installed before any control of the window exists.
     InstallAccessibleControls();
     // The controls are born with the window font: setting it once they exist
     // would make every field lay its text out a second time.
     setFont(WindowFont());
     ui->setupUi(this);
     // The submenus are reached through their menu bar actions.
-    ui->N1Submenu->menuAction()->setObjectName(ControlName("N", MainMenu.Program));
-    ui->N5Submenu->menuAction()->setObjectName(ControlName("N", MainMenu.Help));
-    controls_ = FindMainWindowControls(*this);
+    ui->N1Submenu->menuAction()->setObjectName(QStringLiteral("N1"));
+    ui->N5Submenu->menuAction()->setObjectName(QStringLiteral("N5"));
+    controls_ = DescribeControls(*ui);
 
     for (const TTeamControls& team : controls_.Teams) team.StarRow->SetStars(team.Stars);
-    controls_.Team(1).StarRow->ShowRatingOf(StarRating1);
-    controls_.Team(2).StarRow->ShowRatingOf(StarRating2);
-    announcement_ = new TAnnouncement(controls_.ResultArea);
+    announcement_ = new TAnnouncement(ui->GroupBox3);
 
     for (QComboBox* list : findChildren<QComboBox*>()) {
         // Filled with items, a list would otherwise start on the first one.
@@ -106,11 +98,12 @@ TForm1::TForm1(QWidget* parent)
     for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
     ui->GroupBox3->PlaceLines();
 
-    controls_.StatusBar->setSizeGripEnabled(false);
-    controls_.StatusBar->setFixedHeight(StatusBarHeight);
-    // The window's layout gives the menu bar its height for the width, which
-    // the Windows styles make a pixel taller than its size hint.
-    setFixedSize(ClientWidth, menuBar()->heightForWidth(ClientWidth) + ClientHeight);
+    // The form fixes the client area's size and the status bar's height. The
+    // window's layout gives the menu bar its height for the width, which the
+    // Windows styles make a pixel taller than its size hint.
+    const QSize client = ui->centralwidget->minimumSize();
+    setFixedSize(client.width(),
+                 menuBar()->heightForWidth(client.width()) + client.height() + ui->StatusBar1->minimumHeight());
     CentreOnScreen(*this);
 
     ConnectHandlers();
@@ -140,30 +133,28 @@ void TForm1::ApplyFonts()
     largeFont.setPixelSize(LargeFontPixels);
     for (const TTeamControls& team : controls_.Teams)
         for (QLabel* label : team.RowLabels) label->setFont(largeFont);
-    controls_.Button->setFont(largeFont);
+    ui->Button1->setFont(largeFont);
 }
 
 void TForm1::ConnectHandlers()
 {
-    connect(controls_.Button, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(controls_.Reset, &QAction::triggered, this, &TForm1::N2Click);
-    connect(controls_.Exit, &QAction::triggered, this, &TForm1::N4Click);
-    connect(controls_.Help, &QAction::triggered, this, &TForm1::N6Click);
-    connect(controls_.About, &QAction::triggered, this, &TForm1::N8Click);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->N2, &QAction::triggered, this, &TForm1::N2Click);
+    connect(ui->N4, &QAction::triggered, this, &TForm1::N4Click);
+    connect(ui->N6, &QAction::triggered, this, &TForm1::N6Click);
+    connect(ui->N8, &QAction::triggered, this, &TForm1::N8Click);
 
-    const std::array<void (TForm1::*)(), 10> starClicks{
-        &TForm1::PaintBox1Click, &TForm1::PaintBox2Click, &TForm1::PaintBox3Click, &TForm1::PaintBox4Click,
-        &TForm1::PaintBox5Click, &TForm1::PaintBox6Click, &TForm1::PaintBox7Click, &TForm1::PaintBox8Click,
-        &TForm1::PaintBox9Click, &TForm1::PaintBox10Click};
-    const std::vector<TStarBox*> stars = controls_.StarBoxes();
-    for (std::size_t i = 0; i < stars.size(); ++i) connect(stars[i], &TStarBox::Click, this, starClicks[i]);
+    connect(ui->StarRow1, &TStarRating::RatingChosen, this,
+            [this](int rating) { StarRating1 = static_cast<unsigned char>(rating); });
+    connect(ui->StarRow2, &TStarRating::RatingChosen, this,
+            [this](int rating) { StarRating2 = static_cast<unsigned char>(rating); });
 
     // `activated` is the user's choice: a click or key in the list, or typed
     // text committed by Return or by leaving the field. Choices set from code
     // do not emit it, so the mirror never bounces back.
-    connect(controls_.Team(1).Venue, &QComboBox::activated, this, &TForm1::ComboBox1Change);
-    connect(controls_.Team(2).Venue, &QComboBox::activated, this, &TForm1::ComboBox7Change);
-    connect(controls_.Team(1).TableSize(), &QLineEdit::textChanged, this, &TForm1::Edit3Change);
+    connect(ui->ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+    connect(ui->ComboBox7, &QComboBox::activated, this, &TForm1::ComboBox7Change);
+    connect(ui->Edit3, &QLineEdit::textChanged, this, &TForm1::Edit3Change);
 
     for (const TTeamControls& team : controls_.Teams)
         for (QLineEdit* field : team.Numeric) field->installEventFilter(digitFilter_);
@@ -194,7 +185,7 @@ void TForm1::SetTabChain()
 
 void TForm1::UseWindowsKeys()
 {
-    PressOnEnter(*controls_.Button);
+    PressOnEnter(*ui->Button1);
     TakeMenuBarOnF10(*this);
 }
 
@@ -228,13 +219,13 @@ void TForm1::ShowPrediction(const kickora::TPrediction& prediction)
 {
     // Each result line keeps as far from the other, and from the result
     // area's right edge, as the first one starts from its left edge.
-    QLabel& line1 = *controls_.ResultLines[0];
-    QLabel& line2 = *controls_.ResultLines[1];
+    QLabel& line1 = *ui->Label19;
+    QLabel& line2 = *ui->Label20;
     const int margin = line1.x();
     ShowResultLine(line1, prediction.ResultText1, line2.x() - margin - line1.x());
-    ShowResultLine(line2, prediction.ResultText2, controls_.ResultArea->width() - margin - line2.x());
-    ShowPanelCaption(*controls_.Team(1).Panel, prediction.PanelCaption1);
-    ShowPanelCaption(*controls_.Team(2).Panel, prediction.PanelCaption2);
+    ShowResultLine(line2, prediction.ResultText2, ui->GroupBox3->width() - margin - line2.x());
+    ShowPanelCaption(*ui->GroupBox1, prediction.PanelCaption1);
+    ShowPanelCaption(*ui->GroupBox2, prediction.PanelCaption2);
     // The focus stays on the button, where screen readers would not hear the
     // result lines change: both are announced, team 1's first.
     announcement_->Announce(line1.accessibleName() + u'\n' + line2.accessibleName());
@@ -245,7 +236,7 @@ void TForm1::N2Click()
     // The fields in the order of their numbers, Edit1 to Edit10, each name
     // back to its team's start name: emptying Edit3 empties Edit7 too, before
     // Edit7's own turn.
-    for (QLineEdit* field : controls_.Edits()) {
+    for (QLineEdit* field : controls_.Edits) {
         const auto named = std::find_if(controls_.Teams.begin(), controls_.Teams.end(),
                                         [field](const TTeamControls& team) { return team.Name == field; });
         if (named == controls_.Teams.end()) {
@@ -257,7 +248,7 @@ void TForm1::N2Click()
 
     DrawAllStarsLit();
 
-    for (QComboBox* list : controls_.Lists()) list->setCurrentIndex(NoChoice);
+    for (QComboBox* list : controls_.Lists) list->setCurrentIndex(NoChoice);
 }
 
 void TForm1::N4Click() { close(); }
@@ -274,37 +265,13 @@ void TForm1::N8Click()
     if (Form3) OpenModalSoon(*Form3);
 }
 
-// A chosen star gives its row the focus, as a click on any control gives it
-// the focus, once the row shows the new rating: a screen reader then reads
-// the row with that rating, and not also the change of a row it was not on.
-void TForm1::StarClick(const TTeamControls& team, unsigned char& rating, int star)
-{
-    team.StarRow->LightStars(star);
-    if (rating != star) {
-        rating = static_cast<unsigned char>(star);
-        team.StarRow->RatingChanged();
-    }
-    team.StarRow->setFocus();
-}
-
-void TForm1::PaintBox1Click() { StarClick(controls_.Team(1), StarRating1, 1); }
-void TForm1::PaintBox2Click() { StarClick(controls_.Team(1), StarRating1, 2); }
-void TForm1::PaintBox3Click() { StarClick(controls_.Team(1), StarRating1, 3); }
-void TForm1::PaintBox4Click() { StarClick(controls_.Team(1), StarRating1, 4); }
-void TForm1::PaintBox5Click() { StarClick(controls_.Team(1), StarRating1, 5); }
-void TForm1::PaintBox6Click() { StarClick(controls_.Team(2), StarRating2, 1); }
-void TForm1::PaintBox7Click() { StarClick(controls_.Team(2), StarRating2, 2); }
-void TForm1::PaintBox8Click() { StarClick(controls_.Team(2), StarRating2, 3); }
-void TForm1::PaintBox9Click() { StarClick(controls_.Team(2), StarRating2, 4); }
-void TForm1::PaintBox10Click() { StarClick(controls_.Team(2), StarRating2, 5); }
-
 void TForm1::DrawAllStarsLit()
 {
-    for (const TTeamControls& team : controls_.Teams) team.StarRow->LightStars(TStarRow::HighestRating);
+    for (const TTeamControls& team : controls_.Teams) team.StarRow->LightAll();
 }
 
-void TForm1::ComboBox1Change() { MirrorVenue(*controls_.Team(1).Venue, *controls_.Team(2).Venue); }
+void TForm1::ComboBox1Change() { MirrorVenue(*ui->ComboBox1, *ui->ComboBox7); }
 
-void TForm1::ComboBox7Change() { MirrorVenue(*controls_.Team(2).Venue, *controls_.Team(1).Venue); }
+void TForm1::ComboBox7Change() { MirrorVenue(*ui->ComboBox7, *ui->ComboBox1); }
 
-void TForm1::Edit3Change() { controls_.Team(2).TableSize()->setText(controls_.Team(1).TableSize()->text()); }
+void TForm1::Edit3Change() { ui->Edit7->setText(ui->Edit3->text()); }

@@ -7,31 +7,28 @@
 // panels and the two star ratings into a kickora::TMatchEntry and hands it to
 // kickora::RunComputeRequest, which checks it and, once accepted, predicts.
 // A refusal shows the warning, a conversion error its message, and a
-// prediction's texts land in the result labels and the panel captions.
-// Nothing else is kept: the controls themselves hold every input. The window
-// finds its controls through one description, ui/main_window_controls.h.
+// prediction's texts land in the result lines and the panel captions
+// (result_texts.h). Nothing else is kept: the controls themselves hold every
+// input. The window knows its controls through one description built from its
+// form (main_window_controls.h).
 //
-// The star ratings are the only inputs that live outside the controls, here in
-// StarRating1 and StarRating2, which the star rows read. A click on a star box
-// sets its team's rating and lights its row up to that star; the reset command
-// lights every star again but keeps the ratings. Until the first click both
-// rows show five lit stars; a row keeps what it shows until the next click or
-// reset, so no repaint of the window changes it (ui/star_row.h).
+// The star ratings are the only inputs that live outside the controls, in
+// StarRating1 and StarRating2, which each team's star row keeps up to date as
+// its rating is chosen (ui/widgets/star_rating.h). The reset command lights
+// every star again but keeps the ratings.
 //
 // Screen readers know each control of a team panel by its team and its row
 // label, "Команда 1: Стадион"; the star boxes and the result lists also by
-// their number, counted from the left. Each star row is also one stop of the
-// tab chain, after its team's name, where keys click its stars
-// (ui/star_row.h). An accepted request is announced to screen readers, both
-// result lines in order. Enter presses the focused button and F10 takes the
-// menu bar, as on Windows.
+// their number, counted from the left. An accepted request is announced to
+// screen readers, both result lines in order. Enter presses the focused
+// button and F10 takes the menu bar, as on Windows.
 
 #include <memory>
 
 #include <QMainWindow>
 
 #include "core/match_entry.h"
-#include "ui/main_window_controls.h"
+#include "main_window_controls.h"
 
 class TDigitFilter;
 class TAnnouncement;
@@ -48,6 +45,8 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The window's controls, as its form made them.
+    const TMainWindowControls& Controls() const { return controls_; }
     // Team 1's or team 2's star rating; 0 until one is chosen.
     int TeamRating(int team) const { return team == 1 ? StarRating1 : StarRating2; }
 
@@ -57,17 +56,6 @@ public slots:
     void N4Click();       // exit
     void N6Click();       // help dialog
     void N8Click();       // about dialog
-
-    void PaintBox1Click();
-    void PaintBox2Click();
-    void PaintBox3Click();
-    void PaintBox4Click();
-    void PaintBox5Click();
-    void PaintBox6Click();
-    void PaintBox7Click();
-    void PaintBox8Click();
-    void PaintBox9Click();
-    void PaintBox10Click();
 
     void ComboBox1Change();  // venue mirror, team 1 to team 2
     void ComboBox7Change();  // venue mirror, team 2 to team 1
@@ -83,7 +71,6 @@ private:
 
     kickora::TTeamEntry ReadTeam(const TTeamControls& team, int stars) const;
     void ShowPrediction(const kickora::TPrediction& prediction);
-    void StarClick(const TTeamControls& team, unsigned char& rating, int star);
     void DrawAllStarsLit();
 
     std::unique_ptr<Ui::TForm1> ui;
@@ -91,7 +78,7 @@ private:
     TDigitFilter* digitFilter_;
     TAnnouncement* announcement_ = nullptr;
 
-    unsigned char StarRating1 = 0;  // 1..5; 0 until a star of team 1 is clicked
+    unsigned char StarRating1 = 0;  // 1..5; 0 until a star of team 1 is chosen
     unsigned char StarRating2 = 0;
 };
 

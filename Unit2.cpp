@@ -4,7 +4,7 @@
 
 #include "Unit2.h"
 
-#include "ui/dialog_frame.h"
+#include "ui/platform/dialog_frame.h"
 
 TForm2* Form2 = nullptr;
 

@@ -9,14 +9,17 @@
 
 #include "program_info.h"
 #include "resources/kickora_icon.h"
-#include "ui/accessible_controls.h"
-#include "ui/dialog_frame.h"
+#include "ui/accessibility/accessible_controls.h"
+#include "ui/platform/dialog_frame.h"
 
 TForm3* Form3 = nullptr;
 
 TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>())
 {
-    InstallAccessibleControls();  // before the dialog reports anything
+    // Qt keeps the first accessible interface it makes for an object: the
+    // program's own (the link, the dialog less its icon) are installed before
+    // the dialog's controls exist, also where no main window was made first.
+    InstallAccessibleControls();
     ui->setupUi(this);
     SetUpDialogFrame(*this, [this] {
         for (QLabel* label : std::initializer_list<QLabel*>{ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label6})

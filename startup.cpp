@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "resources/kickora_icon.h"
-#include "ui/qt_translations.h"
+#include "ui/platform/qt_translations.h"
 
 TForms CreateForms(TFontConfigurationLoad& fontConfiguration)
 {

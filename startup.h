@@ -11,7 +11,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
-#include "ui/font_configuration.h"
+#include "ui/platform/font_configuration.h"
 
 struct TForms {
     std::unique_ptr<TForm1> Main;

@@ -12,7 +12,7 @@
 #include <QMenuBar>
 
 #include "bench/first_paint.h"
-#include "ui/font_configuration.h"
+#include "ui/platform/font_configuration.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,7 +1,7 @@
 // Prints, as JSON, what the bus test needs to know of the main window: the
 // names screen readers know its controls by, the worked example as the texts
 // a user enters into them, and the result lines it gives. All of it comes
-// from the window's one description (ui/main_window_controls.h), the worked
+// from the window's one description (main_window_controls.h), the worked
 // example of the tests (tests/worked_example.h) and a window made offscreen.
 
 #include <cstdio>
@@ -17,10 +17,10 @@
 #include <QPushButton>
 
 #include "Unit1.h"
+#include "main_window_controls.h"
 #include "tests/worked_example.h"
-#include "ui/main_window_controls.h"
-#include "ui/star_box.h"
-#include "ui/star_row.h"
+#include "ui/widgets/result_area.h"
+#include "ui/widgets/star_rating.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     const TForm1 window;
-    const TMainWindowControls controls = FindMainWindowControls(window);
+    const TMainWindowControls& controls = window.Controls();
     const kickora::TMatchEntry example = kickora::samples::WorkedExample();
     const auto results = kickora::samples::WorkedExampleResults(".");
 

@@ -5,8 +5,8 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "main_window_controls.h"
 #include "tests/modal_windows.h"
-#include "ui/main_window_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,9 +50,11 @@ void TDialogMenuTest::menuItemOpensItsDialog_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("textLabel");
-    QTest::newRow("help") << ControlName("N", MainMenu.HelpItem) << "Form2"
+    QTest::newRow("help") << "N6"
+                          << "Form2"
                           << "Label1";
-    QTest::newRow("about") << ControlName("N", MainMenu.About) << "Form3"
+    QTest::newRow("about") << "N8"
+                           << "Form3"
                            << "Label5";
 }
 

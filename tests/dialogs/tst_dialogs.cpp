@@ -5,8 +5,8 @@
 #include "Unit3.h"
 #include "tests/modal_windows.h"
 #include "tests/wait_until.h"
-#include "ui/palette_looks.h"
-#include "ui/window_font.h"
+#include "ui/platform/window_font.h"
+#include "ui/widgets/palette_looks.h"
 
 #include <QAccessible>
 #include <QDesktopServices>

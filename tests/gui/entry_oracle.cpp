@@ -8,7 +8,7 @@
 #include <QLineEdit>
 
 #include "core/compute_request.h"
-#include "ui/main_window_controls.h"
+#include "main_window_controls.h"
 
 namespace {
 
@@ -41,9 +41,9 @@ kickora::TTeamEntry TeamOnScreen(const TTeamControls& team, int stars)
 
 int ShownChoice(const QComboBox& list)
 {
-    const QString name = list.objectName();
-    const bool venue = std::any_of(TeamPanels.begin(), TeamPanels.end(),
-                                   [&](const TTeamPanel& team) { return name == ListName(team.VenueList); });
+    // The venue lists of the two teams.
+    const bool venue =
+        list.objectName() == QLatin1String("ComboBox1") || list.objectName() == QLatin1String("ComboBox7");
     return ItemNamed(list.currentText(), venue ? VenueItems : ResultItems);
 }
 

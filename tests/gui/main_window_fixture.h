@@ -9,7 +9,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <optional>
+#include <vector>
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,14 +26,14 @@
 #include <QtTest>
 
 #include "Unit1.h"
+#include "main_window_controls.h"
 #include "tests/gui/shown_text.h"
 #include "tests/modal_windows.h"
 #include "tests/worked_example.h"
-#include "ui/choice_list.h"
-#include "ui/find_control.h"
-#include "ui/main_window_controls.h"
-#include "ui/star_box.h"
-#include "ui/star_row.h"
+#include "ui/widgets/choice_list.h"
+#include "ui/widgets/result_area.h"
+#include "ui/widgets/result_line.h"
+#include "ui/widgets/star_rating.h"
 
 class TMainWindowFixture {
 public:
@@ -42,7 +44,6 @@ public:
         // built the same way were caught in different phases of the blink.
         QApplication::setCursorFlashTime(0);
         window_ = std::make_unique<TForm1>();
-        controls_ = FindMainWindowControls(*window_);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
@@ -50,15 +51,32 @@ public:
 
     TForm1& Window() { return *window_; }
 
-    // The window's controls, found through the one description of them
-    // (ui/main_window_controls.h).
-    const TMainWindowControls& Controls() const { return controls_; }
-    const TTeamControls& Team(int team) const { return controls_.Team(team); }
-    // A field, list or star box by the number in its name, for the tests that
-    // go through all of them by their numbers (EditNumbers, ListNumbers).
-    QLineEdit* Edit(int n) { return FindControl<QLineEdit>(*window_, EditName(n)); }
-    QComboBox* List(int n) { return FindControl<QComboBox>(*window_, ListName(n)); }
-    TStarBox* StarBox(int n) { return FindControl<TStarBox>(*window_, StarBoxName(n)); }
+    // The window's controls, through its description of them
+    // (main_window_controls.h).
+    const TMainWindowControls& Controls() const { return window_->Controls(); }
+    const TTeamControls& Team(int team) const { return Controls().Team(team); }
+
+    // The fields, lists and star boxes by the numbers in their names (Edit3,
+    // ComboBox7, PaintBox10), for the tests that count them: a control's
+    // place in the window's list of its kind, from 1.
+    QLineEdit* Edit(int n) const { return Controls().Edits[static_cast<std::size_t>(n - 1)]; }
+    QComboBox* List(int n) const { return Controls().Lists[static_cast<std::size_t>(n - 1)]; }
+    TStarBox* StarBox(int n) const { return Controls().StarBoxes[static_cast<std::size_t>(n - 1)]; }
+    static std::vector<int> EditNumbers() { return Numbers(EditCount); }
+    static std::vector<int> ListNumbers() { return Numbers(ListCount); }
+    static std::vector<int> StarBoxNumbers() { return Numbers(StarBoxCount); }
+    // The numbers of the numeric fields, in the order of the numbers.
+    std::vector<int> NumericEditNumbers() const
+    {
+        std::vector<int> numeric;
+        for (int n : EditNumbers())
+            if (Edit(n) != Team(1).Name && Edit(n) != Team(2).Name) numeric.push_back(n);
+        return numeric;
+    }
+    // The number of `control`, or 0 where it is none of the window's fields
+    // or lists.
+    int EditNumber(const QObject* control) const { return NumberIn(Controls().Edits, control); }
+    int ListNumber(const QObject* control) const { return NumberIn(Controls().Lists, control); }
 
     // Star `star` (1..5) of team `team`.
     TStarBox* Star(int team, int star) const { return Team(team).Stars[static_cast<std::size_t>(star - 1)]; }
@@ -106,7 +124,7 @@ public:
         QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
     }
 
-    void Compute() const { QTest::mouseClick(controls_.Button, Qt::LeftButton); }
+    void Compute() const { QTest::mouseClick(Controls().Button, Qt::LeftButton); }
 
     // The decimal separator the shares must show. Each CTest run of a test
     // names the one its locale must give, so that a window reading the wrong
@@ -165,13 +183,25 @@ public:
     };
     TOutcome Outcome() const
     {
-        return {controls_.ResultLines[0]->text(), controls_.ResultLines[1]->text(), Team(1).Panel->title(),
+        return {Controls().ResultLines[0]->text(), Controls().ResultLines[1]->text(), Team(1).Panel->title(),
                 Team(2).Panel->title()};
     }
 
 private:
+    template <class TControls>
+    static int NumberIn(const TControls& controls, const QObject* control)
+    {
+        const auto found = std::find(controls.begin(), controls.end(), control);
+        return found == controls.end() ? 0 : static_cast<int>(found - controls.begin()) + 1;
+    }
+    static std::vector<int> Numbers(std::size_t count)
+    {
+        std::vector<int> numbers(count);
+        std::iota(numbers.begin(), numbers.end(), 1);
+        return numbers;
+    }
+
     std::unique_ptr<TForm1> window_;
-    TMainWindowControls controls_;
 };
 
 // A message box as it was on screen.

@@ -45,9 +45,10 @@ TFieldEdit InputMethodEdit(const QString& committed)
     return digits.isEmpty() ? TFieldEdit{} : TFieldEdit{TFieldEdit::TKind::Inserts, digits};
 }
 
-bool TNumericFields::IsNumeric(int edit)
+bool TNumericFields::IsNumeric(const TMainWindowFixture& window, int edit)
 {
-    return std::find(NumericEditNumbers.begin(), NumericEditNumbers.end(), edit) != NumericEditNumbers.end();
+    const std::vector<int> numeric = window.NumericEditNumbers();
+    return std::find(numeric.begin(), numeric.end(), edit) != numeric.end();
 }
 
 void TNumericFields::Start(TMainWindowFixture& window)
@@ -58,14 +59,14 @@ void TNumericFields::Start(TMainWindowFixture& window)
 
 void TNumericFields::TakeAsTheyAre(TMainWindowFixture& window)
 {
-    for (int edit : NumericEditNumbers)
+    for (int edit : window.NumericEditNumbers())
         Take(edit, window.Edit(edit)->text(), fields_[static_cast<std::size_t>(edit)].PastedNonDigits);
     target_ = {};
 }
 
 void TNumericFields::Before(TMainWindowFixture& window, int edit)
 {
-    if (!IsNumeric(edit)) {
+    if (!IsNumeric(window, edit)) {
         target_ = {};
         return;
     }
@@ -102,10 +103,10 @@ QString TNumericFields::Expected(const TFieldEdit& edit, bool& pasted) const
 
 QString TNumericFields::After(TMainWindowFixture& window, const TFieldEdit& edit, const QString& cause)
 {
-    const int tableSize1 = TeamPanels[0].NumericEdit(TTeamRow::TableSize);
-    const int tableSize2 = TeamPanels[1].NumericEdit(TTeamRow::TableSize);
+    const int tableSize1 = window.EditNumber(window.Team(1).TableSize());
+    const int tableSize2 = window.EditNumber(window.Team(2).TableSize());
     const QString tableSize1Before = fields_[static_cast<std::size_t>(tableSize1)].Text;
-    for (int number : NumericEditNumbers) {
+    for (int number : window.NumericEditNumbers()) {
         const TField& field = fields_[static_cast<std::size_t>(number)];
         const QString now = window.Edit(number)->text();
         QString expected = field.Text;
@@ -130,7 +131,7 @@ QString TNumericFields::After(TMainWindowFixture& window, const TFieldEdit& edit
         }
         if (now != expected)
             return QStringLiteral("%1 holds %2 where %3 was due after %4")
-                .arg(EditName(number), Shown(now), Shown(expected), cause);
+                .arg(window.Edit(number)->objectName(), Shown(now), Shown(expected), cause);
         Take(number, now, pasted);
     }
     target_ = {};
@@ -139,10 +140,10 @@ QString TNumericFields::After(TMainWindowFixture& window, const TFieldEdit& edit
 
 QString TNumericFields::Unchanged(TMainWindowFixture& window) const
 {
-    for (int number : NumericEditNumbers) {
+    for (int number : window.NumericEditNumbers()) {
         const TField& field = fields_[static_cast<std::size_t>(number)];
         const QString now = window.Edit(number)->text();
-        const QString name = EditName(number);
+        const QString name = window.Edit(number)->objectName();
         if (now != field.Text)
             return QStringLiteral("%1 changed from %2 to %3 by no key").arg(name, Shown(field.Text), Shown(now));
         if (!field.PastedNonDigits && !AllDigits(now))

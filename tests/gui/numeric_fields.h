@@ -11,8 +11,8 @@
 
 #include <QString>
 
+#include "main_window_controls.h"
 #include "tests/gui/main_window_fixture.h"
-#include "ui/main_window_controls.h"
 
 // What one key or command does to the field that receives it.
 struct TFieldEdit {
@@ -31,7 +31,7 @@ TFieldEdit InputMethodEdit(const QString& committed);
 
 class TNumericFields {
 public:
-    static bool IsNumeric(int edit);
+    static bool IsNumeric(const TMainWindowFixture& window, int edit);
 
     // Takes the fields as a new window shows them.
     void Start(TMainWindowFixture& window);
@@ -68,6 +68,6 @@ private:
     QString Expected(const TFieldEdit& edit, bool& pasted) const;
     void Take(int edit, const QString& text, bool pasted);
 
-    std::array<TField, EditNumbers.back() + 1> fields_;  // by edit number
+    std::array<TField, EditCount + 1> fields_;  // by edit number
     TTarget target_;
 };

@@ -10,7 +10,7 @@
 
 #include <QString>
 
-#include "ui/main_window_controls.h"
+#include "main_window_controls.h"
 
 class TRandom {
 public:

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::array<int, 2> NameEdits{TeamPanels[0].NameEdit, TeamPanels[1].NameEdit};
 constexpr std::size_t RecentStepsKept = 30;
 // Far beyond any step, even under the sanitizers on a busy machine: only a
 // hang gets there.
@@ -149,8 +148,8 @@ void TRandomSessions::ConnectChecks()
     for (QDialog* dialog : std::initializer_list<QDialog*>{Form2, Form3})
         connect(dialog, &QDialog::finished, &window_.Window(), [this, dialog] { DialogDone(dialog); });
     for (int team : {1, 2}) {
-        for (int star = 1; star <= 5; ++star)
-            connect(window_.Star(team, star), &TStarBox::Click, this, [this, team, star] { StarClicked(team, star); });
+        connect(window_.Team(team).StarRow, &TStarRating::RatingChosen, this,
+                [this, team](int star) { StarClicked(team, star); });
         connect(window_.Team(team).Venue, &QComboBox::activated, this, [this, team] { VenueChosen(team); });
     }
 }
@@ -213,15 +212,15 @@ void TRandomSessions::CheckStep()
     Check(numericFault.isEmpty(), numericFault);
 
     const TInputs now = ReadInputs();
-    for (int edit : NameEdits)
-        Check(
-            now.Edits[edit] == before_.Edits[edit] || touched_.count(EditName(edit)),
-            QStringLiteral("%1 changed to %2 without having the keyboard").arg(EditName(edit), Shown(now.Edits[edit])));
-    for (int list : ListNumbers)
-        Check(now.Lists[list] == before_.Lists[list] || touched_.count(ListName(list)) ||
-                  mirrored_.count(ListName(list)),
+    for (int edit : {window_.EditNumber(window_.Team(1).Name), window_.EditNumber(window_.Team(2).Name)})
+        Check(now.Edits[edit] == before_.Edits[edit] || touched_.count(window_.Edit(edit)->objectName()),
+              QStringLiteral("%1 changed to %2 without having the keyboard")
+                  .arg(window_.Edit(edit)->objectName(), Shown(now.Edits[edit])));
+    for (int list : TMainWindowFixture::ListNumbers())
+        Check(now.Lists[list] == before_.Lists[list] || touched_.count(window_.List(list)->objectName()) ||
+                  mirrored_.count(window_.List(list)->objectName()),
               QStringLiteral("%1 changed from %2 to %3 untouched")
-                  .arg(ListName(list), Shown(before_.Lists[list]), Shown(now.Lists[list])));
+                  .arg(window_.List(list)->objectName(), Shown(before_.Lists[list]), Shown(now.Lists[list])));
 
     const auto checkCount = [this](int expected, int seen, const char* what) {
         Check(expected < 0 || expected == seen,
@@ -273,8 +272,9 @@ void TRandomSessions::Key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QS
     KeepActive();
     const bool shortcut = modifiers.testFlag(Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z;
     if (field && shortcut)
-        Check(QApplication::clipboard()->text() == clipboard,
-              ShownKey(key, modifiers, text) + QStringLiteral(" used the clipboard in ") + EditName(field));
+        Check(QApplication::clipboard()->text() == clipboard, ShownKey(key, modifiers, text) +
+                                                                  QStringLiteral(" used the clipboard in ") +
+                                                                  window_.Edit(field)->objectName());
     AfterEdit(KeyEdit(key, modifiers, text, clipboard), ShownKey(key, modifiers, text), resets);
 }
 
@@ -322,11 +322,8 @@ int TRandomSessions::NumericFieldWithKeyboard()
 
 int TRandomSessions::NumericFieldNumber(const QObject* object)
 {
-    const auto* field = qobject_cast<const QLineEdit*>(object);
-    if (!field || field->window() != &window_.Window()) return 0;
-    for (int edit : NumericEditNumbers)
-        if (field->objectName() == EditName(edit)) return edit;
-    return 0;
+    const int edit = window_.EditNumber(object);
+    return TNumericFields::IsNumeric(window_, edit) ? edit : 0;
 }
 
 // ---- The checks ----
@@ -447,12 +444,14 @@ void TRandomSessions::ResetDone()
     const QString name2 = window_.Team(2).Name->text();
     Check(name1 == QStringLiteral("Команда 1") && name2 == QStringLiteral("Команда 2"),
           QStringLiteral("reset left the names %1 and %2").arg(Shown(name1), Shown(name2)));
-    for (int edit : NumericEditNumbers)
+    for (int edit : window_.NumericEditNumbers())
         Check(window_.Edit(edit)->text().isEmpty(),
-              QStringLiteral("reset left %1 in %2").arg(Shown(window_.Edit(edit)->text()), EditName(edit)));
-    for (int list : ListNumbers)
+              QStringLiteral("reset left %1 in %2")
+                  .arg(Shown(window_.Edit(edit)->text()), window_.Edit(edit)->objectName()));
+    for (int list : TMainWindowFixture::ListNumbers())
         Check(window_.List(list)->currentText().isEmpty() && window_.List(list)->currentIndex() == kickora::NoChoice,
-              QStringLiteral("reset left %1 in %2").arg(Shown(window_.List(list)->currentText()), ListName(list)));
+              QStringLiteral("reset left %1 in %2")
+                  .arg(Shown(window_.List(list)->currentText()), window_.List(list)->objectName()));
     Check(FullOutcome(window_) == outcome_, QStringLiteral("reset changed the result area"));
     litStars_ = {5, 5};
     CheckStars();
@@ -510,16 +509,16 @@ void TRandomSessions::CheckStars()
 TRandomSessions::TInputs TRandomSessions::ReadInputs()
 {
     TInputs inputs;
-    for (int edit : EditNumbers) inputs.Edits[edit] = window_.Edit(edit)->text();
-    for (int list : ListNumbers) inputs.Lists[list] = window_.List(list)->currentText();
+    for (int edit : TMainWindowFixture::EditNumbers()) inputs.Edits[edit] = window_.Edit(edit)->text();
+    for (int list : TMainWindowFixture::ListNumbers()) inputs.Lists[list] = window_.List(list)->currentText();
     return inputs;
 }
 
 QString TRandomSessions::ControlOf(QObject* object) const
 {
     QSet<QString> controls;
-    for (int edit : EditNumbers) controls << EditName(edit);
-    for (int list : ListNumbers) controls << ListName(list);
+    for (int edit : TMainWindowFixture::EditNumbers()) controls << window_.Edit(edit)->objectName();
+    for (int list : TMainWindowFixture::ListNumbers()) controls << window_.List(list)->objectName();
     for (; object; object = object->parent())
         if (controls.contains(object->objectName())) return object->objectName();
     return {};

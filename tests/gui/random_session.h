@@ -62,8 +62,8 @@ public:
 private:
     // What the user can change in the controls.
     struct TInputs {
-        std::array<QString, EditNumbers.back() + 1> Edits;  // the fields' texts, by edit number
-        std::array<QString, ListNumbers.back() + 1> Lists;  // the lists' texts, by list number
+        std::array<QString, EditCount + 1> Edits;  // the fields' texts, by edit number
+        std::array<QString, ListCount + 1> Lists;  // the lists' texts, by list number
         friend bool operator==(const TInputs&, const TInputs&) = default;
     };
     struct TBoxSeen {

@@ -14,11 +14,11 @@
 namespace {
 
 // The row of a numeric field.
-TTeamRow RowOf(int edit)
+TTeamRow RowOf(const TMainWindowFixture& window, int edit)
 {
-    for (const TTeamPanel& team : TeamPanels)
+    for (const TTeamControls& team : window.Controls().Teams)
         for (TTeamRow row : NumericTeamRows)
-            if (team.NumericEdit(row) == edit) return row;
+            if (team.NumericField(row) == window.Edit(edit)) return row;
     return NumericTeamRows.back();
 }
 
@@ -74,15 +74,15 @@ void TRandomSessions::TypeAnything()
 void TRandomSessions::TypeNumber()
 {
     const int edit = NumericFieldWithKeyboard();
-    const QString number = PlausibleNumber(random_, edit ? RowOf(edit) : random_.Pick(NumericTeamRows));
+    const QString number = PlausibleNumber(random_, edit ? RowOf(window_, edit) : random_.Pick(NumericTeamRows));
     Note(number);
     Type(number);
 }
 
 void TRandomSessions::FillNumber()
 {
-    const int edit = random_.Pick(NumericEditNumbers);
-    Note(EditName(edit));
+    const int edit = random_.Pick(window_.NumericEditNumbers());
+    Note(window_.Edit(edit)->objectName());
     FillNumberIn(edit);
 }
 
@@ -170,34 +170,34 @@ void TRandomSessions::UseInputMethod()
 
 void TRandomSessions::ChooseWithMouse()
 {
-    const int list = random_.Pick(ListNumbers);
+    const int list = random_.Pick(TMainWindowFixture::ListNumbers());
     const int item = random_.Between(-1, 2);
-    Note(ListName(list) +
+    Note(window_.List(list)->objectName() +
          (item < 0 ? QStringLiteral(", leaving it") : QStringLiteral(" item ") + QString::number(item)));
     ChooseWithMouseIn(list, item);
 }
 
 void TRandomSessions::ChooseWithKeys()
 {
-    const int list = random_.Pick(ListNumbers);
+    const int list = random_.Pick(TMainWindowFixture::ListNumbers());
     const int item = random_.Below(3);
-    Note(ListName(list) + QStringLiteral(" item ") + QString::number(item));
+    Note(window_.List(list)->objectName() + QStringLiteral(" item ") + QString::number(item));
     ChooseWithKeysIn(list, item);
 }
 
 void TRandomSessions::ChooseByTyping()
 {
-    const int list = random_.Pick(ListNumbers);
+    const int list = random_.Pick(TMainWindowFixture::ListNumbers());
     const int item = random_.Below(3);
-    Note(ListName(list) + QStringLiteral(" item ") + QString::number(item));
+    Note(window_.List(list)->objectName() + QStringLiteral(" item ") + QString::number(item));
     TypeItemInto(list, item);
 }
 
 void TRandomSessions::ChooseWithWheel()
 {
-    const int list = random_.Pick(ListNumbers);
+    const int list = random_.Pick(TMainWindowFixture::ListNumbers());
     const int notches = random_.Percent(50) ? 1 : -1;
-    Note(ListName(list) + (notches > 0 ? QStringLiteral(" up") : QStringLiteral(" down")));
+    Note(window_.List(list)->objectName() + (notches > 0 ? QStringLiteral(" up") : QStringLiteral(" down")));
     // Test functions send no wheel through the window system, so the wheel
     // turns here only where no popup would have taken it.
     if (PopupOpen()) return;
@@ -212,18 +212,18 @@ void TRandomSessions::ChooseWithWheel()
     QWheelEvent wheel(under->mapFrom(box, local), box->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(under, &wheel);  // the field passes it on to its list
-    touched_.insert(ListName(list));
+    touched_.insert(window_.List(list)->objectName());
     const int index = box->currentIndex();
     if (index != indexBefore)
         Check(index >= 0 && box->currentText() == box->itemText(index) && ShownChoice(*box) == index,
               QStringLiteral("%1 shows %2 after the wheel chose item %3")
-                  .arg(ListName(list), Shown(box->currentText()), QString::number(index)));
+                  .arg(window_.List(list)->objectName(), Shown(box->currentText()), QString::number(index)));
 }
 
 void TRandomSessions::EmptyList()
 {
-    const int list = random_.Pick(ListNumbers);
-    Note(ListName(list));
+    const int list = random_.Pick(TMainWindowFixture::ListNumbers());
+    Note(window_.List(list)->objectName());
     QComboBox* box = window_.List(list);
     const bool popupBefore = PopupOpen();
     ClickInside(box->lineEdit());
@@ -232,13 +232,14 @@ void TRandomSessions::EmptyList()
     Key(random_.Percent(50) ? Qt::Key_Delete : Qt::Key_Backspace);
     if (random_.Percent(50)) Key(random_.Percent(50) ? Qt::Key_Return : Qt::Key_Tab);
     Check(box->currentText().isEmpty() && ShownChoice(*box) == kickora::NoChoice,
-          QStringLiteral("%1 shows %2 after it was emptied").arg(ListName(list), Shown(box->currentText())));
+          QStringLiteral("%1 shows %2 after it was emptied")
+              .arg(window_.List(list)->objectName(), Shown(box->currentText())));
 }
 
 void TRandomSessions::ClickStar()
 {
-    const int box = random_.Pick(StarBoxNumbers);
-    Note(StarBoxName(box));
+    const int box = random_.Pick(TMainWindowFixture::StarBoxNumbers());
+    Note(window_.StarBox(box)->objectName());
     // A list's popup takes the click for itself; what a menu does is Qt's.
     expected_.StarClicks = !PopupOpen() ? 1 : ListPopupOpen() ? 0 : -1;
     ClickInside(window_.StarBox(box));
@@ -271,8 +272,8 @@ void TRandomSessions::Exit() { MenuCommand(window_.Controls().ProgramMenu, windo
 
 void TRandomSessions::OpenPopup()
 {
-    const int list = random_.Pick(ListNumbers);
-    Note(ListName(list));
+    const int list = random_.Pick(TMainWindowFixture::ListNumbers());
+    Note(window_.List(list)->objectName());
     QComboBox* box = window_.List(list);
     if (random_.Percent(50)) {
         Click(box, Arrow(*box));
@@ -295,23 +296,23 @@ void TRandomSessions::OpenMenu()
 
 void TRandomSessions::FillForm()
 {
-    for (std::size_t team = 0; team < TeamPanels.size(); ++team) {
-        const TTeamPanel& controls = TeamPanels[team];
-        if (random_.Percent(15)) RenameIn(controls.NameEdit);
+    for (std::size_t team = 0; team < window_.Controls().Teams.size(); ++team) {
+        const TTeamControls& controls = window_.Controls().Teams[team];
+        if (random_.Percent(15)) RenameIn(window_.EditNumber(controls.Name));
         if (ratings_[team] == 0 || random_.Percent(30))
-            ClickInside(window_.StarBox(controls.StarBoxes[static_cast<std::size_t>(random_.Below(5))]));
-        if (team == 0 || random_.Percent(30)) ChooseAnyWayIn(controls.VenueList, random_.Below(3));
-        for (int list : controls.ResultLists) ChooseAnyWayIn(list, random_.Below(3));
-        for (int edit : controls.NumericEdits)
-            if (random_.Percent(98)) FillNumberIn(edit);
+            ClickInside(controls.Stars[static_cast<std::size_t>(random_.Below(5))]);
+        if (team == 0 || random_.Percent(30)) ChooseAnyWayIn(window_.ListNumber(controls.Venue), random_.Below(3));
+        for (QComboBox* list : controls.Results) ChooseAnyWayIn(window_.ListNumber(list), random_.Below(3));
+        for (QLineEdit* field : controls.Numeric)
+            if (random_.Percent(98)) FillNumberIn(window_.EditNumber(field));
     }
     if (random_.Percent(70)) ClickInside(window_.Controls().Button);
 }
 
 void TRandomSessions::Rename()
 {
-    const int edit = TeamPanels[random_.Percent(50) ? 0 : 1].NameEdit;
-    Note(EditName(edit));
+    const int edit = window_.EditNumber(window_.Team(random_.Percent(50) ? 1 : 2).Name);
+    Note(window_.Edit(edit)->objectName());
     RenameIn(edit);
 }
 
@@ -323,7 +324,7 @@ void TRandomSessions::FillNumberIn(int edit)
     // Select what is there, so that typing replaces it.
     Key(Qt::Key_End);
     Key(Qt::Key_Home, Qt::ShiftModifier);
-    Type(PlausibleNumber(random_, RowOf(edit)));
+    Type(PlausibleNumber(random_, RowOf(window_, edit)));
 }
 
 void TRandomSessions::ChooseWithMouseIn(int list, int item)
@@ -343,12 +344,12 @@ void TRandomSessions::ChooseWithMouseIn(int list, int item)
         case 1: Click(box, Arrow(*box)); break;
         default: ClickInside(window_.Controls().StatusBar); break;
         }
-        Check(!view->isVisible(), QStringLiteral("the popup of %1 stayed open").arg(ListName(list)));
+        Check(!view->isVisible(), QStringLiteral("the popup of %1 stayed open").arg(window_.List(list)->objectName()));
         // Qt may spell the choice as its item now ("в" becomes "В"), but keeps it.
         Check(box->currentText() == before ||
                   (choiceBefore != kickora::NoChoice && box->currentText() == box->itemText(choiceBefore)),
               QStringLiteral("leaving the popup of %1 changed it from %2 to %3")
-                  .arg(ListName(list), Shown(before), Shown(box->currentText())));
+                  .arg(window_.List(list)->objectName(), Shown(before), Shown(box->currentText())));
         return;
     }
     const QPoint target = view->visualRect(view->model()->index(item, 0)).center();
@@ -360,10 +361,10 @@ void TRandomSessions::ChooseWithMouseIn(int list, int item)
     QTest::mouseMove(view->viewport(), target);
     Click(view->viewport(), target);
     Check(!view->isVisible(),
-          QStringLiteral("the popup of %1 stayed open after a click on an item").arg(ListName(list)));
+          QStringLiteral("the popup of %1 stayed open after a click on an item").arg(window_.List(list)->objectName()));
     Check(box->currentText() == box->itemText(item) && ShownChoice(*box) == item,
           QStringLiteral("%1 shows %2 after its item %3 was clicked")
-              .arg(ListName(list), Shown(box->currentText()), QString::number(item)));
+              .arg(window_.List(list)->objectName(), Shown(box->currentText()), QString::number(item)));
 }
 
 void TRandomSessions::ChooseWithKeysIn(int list, int item)
@@ -378,8 +379,8 @@ void TRandomSessions::ChooseWithKeysIn(int list, int item)
         for (int i = 0; i < MostPresses && box->currentIndex() != item; ++i)
             Key(box->currentIndex() < item ? Qt::Key_Down : Qt::Key_Up);
         if (box->currentText() == box->itemText(item))
-            Check(ShownChoice(*box) == item,
-                  QStringLiteral("%1 shows item %2 but not as its choice").arg(ListName(list), QString::number(item)));
+            Check(ShownChoice(*box) == item, QStringLiteral("%1 shows item %2 but not as its choice")
+                                                 .arg(window_.List(list)->objectName(), QString::number(item)));
         return;
     }
     if (random_.Percent(50)) {
@@ -388,22 +389,25 @@ void TRandomSessions::ChooseWithKeysIn(int list, int item)
         Key(Qt::Key_Down, Qt::AltModifier);
     }
     QAbstractItemView* view = box->view();
-    if (!Check(view->isVisible(), QStringLiteral("F4 or Alt+Down did not open the popup of ") + ListName(list))) return;
+    if (!Check(view->isVisible(),
+               QStringLiteral("F4 or Alt+Down did not open the popup of ") + window_.List(list)->objectName()))
+        return;
     for (int i = 0; i < MostPresses && view->currentIndex().row() != item; ++i)
         Key(view->currentIndex().row() < item ? Qt::Key_Down : Qt::Key_Up);
     if (random_.Percent(10)) {
         const QString before = box->currentText();
         Key(Qt::Key_Escape, {}, QStringLiteral("\x1b"));
-        Check(!view->isVisible() && box->currentText() == before,
-              QStringLiteral("Esc in the popup of %1 left it open or changed it").arg(ListName(list)));
+        Check(
+            !view->isVisible() && box->currentText() == before,
+            QStringLiteral("Esc in the popup of %1 left it open or changed it").arg(window_.List(list)->objectName()));
         return;
     }
     const int highlighted = view->currentIndex().row();
     Key(Qt::Key_Return, {}, QStringLiteral("\r"));
-    Check(!view->isVisible(), QStringLiteral("Return left the popup of %1 open").arg(ListName(list)));
+    Check(!view->isVisible(), QStringLiteral("Return left the popup of %1 open").arg(window_.List(list)->objectName()));
     Check(ShownChoice(*box) == highlighted && box->currentText() == box->itemText(highlighted),
           QStringLiteral("%1 shows %2 after Return on item %3")
-              .arg(ListName(list), Shown(box->currentText()), QString::number(highlighted)));
+              .arg(window_.List(list)->objectName(), Shown(box->currentText()), QString::number(highlighted)));
 }
 
 void TRandomSessions::TypeItemInto(int list, int item)
@@ -424,9 +428,9 @@ void TRandomSessions::TypeItemInto(int list, int item)
     case 1: Key(Qt::Key_Tab, {}, QStringLiteral("\t")); break;
     default: break;
     }
-    Check(
-        ShownChoice(*box) == item,
-        QStringLiteral("%1 shows %2 after %3 was typed").arg(ListName(list), Shown(box->currentText()), Shown(typed)));
+    Check(ShownChoice(*box) == item,
+          QStringLiteral("%1 shows %2 after %3 was typed")
+              .arg(window_.List(list)->objectName(), Shown(box->currentText()), Shown(typed)));
 }
 
 void TRandomSessions::ChooseAnyWayIn(int list, int item)
@@ -472,6 +476,6 @@ void TRandomSessions::MenuCommand(QAction* menu, QAction* item)
 
 QLineEdit* TRandomSessions::AnyField()
 {
-    if (random_.Percent(50)) return window_.Edit(random_.Pick(EditNumbers));
-    return window_.List(random_.Pick(ListNumbers))->lineEdit();
+    if (random_.Percent(50)) return window_.Edit(random_.Pick(TMainWindowFixture::EditNumbers()));
+    return window_.List(random_.Pick(TMainWindowFixture::ListNumbers()))->lineEdit();
 }

@@ -13,7 +13,7 @@
 
 #include "tests/gui/main_window_fixture.h"
 #include "tests/wait_until.h"
-#include "ui/announcement.h"
+#include "ui/accessibility/announcement.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -169,43 +169,37 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QAccessible::Role>("role");
-        const auto row = [](const QString& control, const char* name, QAccessible::Role role) {
-            QTest::newRow(qPrintable(control)) << QString::fromUtf8(name) << role;
+        // By the controls' names in the form.
+        const auto row = [](const char* control, const char* name, QAccessible::Role role) {
+            QTest::newRow(control) << QString::fromUtf8(name) << role;
         };
-        const TTeamPanel& team1 = TeamPanels[0];
-        const TTeamPanel& team2 = TeamPanels[1];
-        using enum TTeamRow;
-        row(EditName(team1.NameEdit), "Команда 1: Название команды", QAccessible::EditableText);
-        row(StarBoxName(team1.StarBoxes[0]), "Команда 1: Класс команды, звезда 1", QAccessible::CheckBox);
-        row(StarBoxName(team1.StarBoxes[4]), "Команда 1: Класс команды, звезда 5", QAccessible::CheckBox);
-        row(ListName(team1.VenueList), "Команда 1: Стадион", QAccessible::ComboBox);
-        row(ListName(team1.ResultLists[0]), "Команда 1: Последние 5 матчей, матч 1", QAccessible::ComboBox);
-        row(ListName(team1.ResultLists[4]), "Команда 1: Последние 5 матчей, матч 5", QAccessible::ComboBox);
-        row(EditName(team1.NumericEdit(Place)), "Команда 1: Место в турнирной таблице", QAccessible::EditableText);
-        row(EditName(team1.NumericEdit(TableSize)), "Команда 1: Всего мест в турнирой таблице",
-            QAccessible::EditableText);
-        row(EditName(team1.NumericEdit(Absent)), "Команда 1: Количество отсутсвующих игроков основы",
-            QAccessible::EditableText);
-        row(EditName(team1.NumericEdit(RestDays)), "Команда 1: Разница дней с последней игрой",
-            QAccessible::EditableText);
-        row(EditName(team2.NameEdit), "Команда 2: Название команды", QAccessible::EditableText);
-        row(StarBoxName(team2.StarBoxes[2]), "Команда 2: Класс команды, звезда 3", QAccessible::CheckBox);
-        row(ListName(team2.VenueList), "Команда 2: Стадион", QAccessible::ComboBox);
-        row(ListName(team2.ResultLists[2]), "Команда 2: Последние 5 матчей, матч 3", QAccessible::ComboBox);
-        row(EditName(team2.NumericEdit(TableSize)), "Команда 2: Всего мест в турнирой таблице",
-            QAccessible::EditableText);
-        row(EditName(team2.NumericEdit(RestDays)), "Команда 2: Разница дней с последней игрой",
-            QAccessible::EditableText);
-        row(ControlName("Button", ComputeButton), "Вывести результат", QAccessible::Button);
-        row(ControlName("GroupBox", team1.GroupBox), " Команда 1 ", QAccessible::Grouping);
-        row(ControlName("GroupBox", ResultAreaBox), " Вероятность победы ", QAccessible::Grouping);
-        row(ControlName("Label", team2.RowLabel(LastFive)), "Последние 5 матчей", QAccessible::StaticText);
+        row("Edit1", "Команда 1: Название команды", QAccessible::EditableText);
+        row("PaintBox1", "Команда 1: Класс команды, звезда 1", QAccessible::CheckBox);
+        row("PaintBox5", "Команда 1: Класс команды, звезда 5", QAccessible::CheckBox);
+        row("ComboBox1", "Команда 1: Стадион", QAccessible::ComboBox);
+        row("ComboBox2", "Команда 1: Последние 5 матчей, матч 1", QAccessible::ComboBox);
+        row("ComboBox6", "Команда 1: Последние 5 матчей, матч 5", QAccessible::ComboBox);
+        row("Edit2", "Команда 1: Место в турнирной таблице", QAccessible::EditableText);
+        row("Edit3", "Команда 1: Всего мест в турнирой таблице", QAccessible::EditableText);
+        row("Edit4", "Команда 1: Количество отсутсвующих игроков основы", QAccessible::EditableText);
+        row("Edit9", "Команда 1: Разница дней с последней игрой", QAccessible::EditableText);
+        row("Edit5", "Команда 2: Название команды", QAccessible::EditableText);
+        row("PaintBox8", "Команда 2: Класс команды, звезда 3", QAccessible::CheckBox);
+        row("ComboBox7", "Команда 2: Стадион", QAccessible::ComboBox);
+        row("ComboBox10", "Команда 2: Последние 5 матчей, матч 3", QAccessible::ComboBox);
+        row("Edit7", "Команда 2: Всего мест в турнирой таблице", QAccessible::EditableText);
+        row("Edit10", "Команда 2: Разница дней с последней игрой", QAccessible::EditableText);
+        row("Button1", "Вывести результат", QAccessible::Button);
+        row("GroupBox1", " Команда 1 ", QAccessible::Grouping);
+        row("GroupBox3", " Вероятность победы ", QAccessible::Grouping);
+        row("Label13", "Последние 5 матчей", QAccessible::StaticText);
     }
     void controlHasItsNameAndRole()
     {
         QFETCH(QString, name);
         QFETCH(QAccessible::Role, role);
-        QObject* control = FindControl<QObject>(Window(), QString::fromLatin1(QTest::currentDataTag()));
+        QObject* control = Window().findChild<QObject*>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(control);
         QAccessibleInterface* accessible = Accessible(control);
         QCOMPARE(accessible->text(QAccessible::Name), name);
         QCOMPARE(accessible->role(), role);
@@ -245,7 +239,7 @@ private slots:
                      qPrintable(name + " names " + owners.value(name) + " and " + widget->objectName()));
             owners.insert(name, widget->objectName());
         }
-        QCOMPARE(controls, qsizetype(Controls().TabChain().size() + Controls().StarBoxes().size()));
+        QCOMPARE(controls, qsizetype(Controls().TabChain().size() + Controls().StarBoxes.size()));
     }
 
     // Qt names a list by its shown text on Linux; here the name stays and
@@ -372,7 +366,7 @@ private slots:
     // setting its value clicks the star, as its keys do.
     void starRowReadsItsRating()
     {
-        TStarRow* starRow = Team(1).StarRow;
+        TStarRating* starRow = Team(1).StarRow;
         QAccessibleInterface* row = Accessible(starRow);
         QCOMPARE(row->role(), QAccessible::Slider);
         QVERIFY(row->state().focusable);
@@ -608,7 +602,7 @@ private slots:
     // that a screen reader reads the rating once, with the row.
     void starClickGivesItsRowTheFocus()
     {
-        TStarRow* starRow = Team(1).StarRow;
+        TStarRating* starRow = Team(1).StarRow;
         ActivateWindow();
         FocusByTab(Team(1).Name);
         heard.clear();

@@ -18,9 +18,9 @@
 
 #include <map>
 
+#include "main_window_controls.h"
 #include "startup.h"
 #include "tests/wait_until.h"
-#include "ui/main_window_controls.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ private slots:
     void menuReadsInTheUserLanguage()
     {
         QFETCH(TTeamRow, row);
-        QWidget* widget = FindMainWindowControls(*forms_.Main).Team(1).FirstControl(row);
+        QWidget* widget = forms_.Main->Controls().Team(1).FirstControl(row);
         // A list's menu is that of its text field.
         if (auto* list = qobject_cast<QComboBox*>(widget)) widget = list->lineEdit();
         QTest::mouseClick(widget, Qt::RightButton, {}, widget->rect().center());

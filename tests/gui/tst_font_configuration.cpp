@@ -9,7 +9,7 @@
 #include <QFontInfo>
 #include <QtTest>
 
-#include "ui/font_configuration.h"
+#include "ui/platform/font_configuration.h"
 
 class TFontConfigurationTest : public QObject {
     Q_OBJECT

@@ -12,11 +12,16 @@ const QString Home = QStringLiteral("Домашний ");
 const QString Away = QStringLiteral("Гостевой");
 const QString Neutral = QStringLiteral("Нейтральный");
 
-const TTeamPanel& Panel1 = TeamPanels[0];
-const int Place1 = Panel1.NumericEdit(TTeamRow::Place);
-const int TableSize1 = Panel1.NumericEdit(TTeamRow::TableSize);
-const int Absent1 = Panel1.NumericEdit(TTeamRow::Absent);
-const int RestDays2 = TeamPanels[1].NumericEdit(TTeamRow::RestDays);
+// A field of the window, by its team and row.
+struct TField {
+    int Team;
+    TTeamRow Row;
+};
+constexpr TField Name1{1, TTeamRow::Name};
+constexpr TField Place1{1, TTeamRow::Place};
+constexpr TField TableSize1{1, TTeamRow::TableSize};
+constexpr TField Absent1{1, TTeamRow::Absent};
+constexpr TField RestDays2{2, TTeamRow::RestDays};
 
 QTestEventList Keys(const char* typed)
 {
@@ -40,11 +45,14 @@ private slots:
 
     void digitFilter_data()
     {
-        QTest::addColumn<int>("edit");
+        QTest::addColumn<TField>("edit");
         QTest::addColumn<QTestEventList>("events");
         QTest::addColumn<QString>("expected");
 
-        for (int edit : NumericEditNumbers) QTest::addRow("1 a 2 in Edit%d", edit) << edit << Keys("1a2") << "12";
+        for (int team : {1, 2})
+            for (TTeamRow row : NumericTeamRows)
+                QTest::addRow("1 a 2 in team %d's row %d", team, static_cast<int>(row))
+                    << TField{team, row} << Keys("1a2") << "12";
 
         QTest::newRow("letters, blanks, signs, separators") << Place1 << Keys("x -+.,$e\t7") << "7";
 
@@ -77,15 +85,16 @@ private slots:
         QTestEventList nameField;
         nameField.addKeyClick(Qt::Key_End);
         nameField.addKeyClicks("a");
-        QTest::newRow("name fields take letters") << Panel1.NameEdit << nameField << "Команда 1a";
+        QTest::newRow("name fields take letters") << Name1 << nameField << "Команда 1a";
     }
     void digitFilter()
     {
-        QFETCH(int, edit);
+        QFETCH(TField, edit);
         QFETCH(QTestEventList, events);
         QFETCH(QString, expected);
-        events.simulate(Edit(edit));
-        QCOMPARE(Edit(edit)->text(), expected);
+        QLineEdit* field = Field(edit);
+        events.simulate(field);
+        QCOMPARE(field->text(), expected);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("x7"));  // nothing copied or cut
     }
 
@@ -93,21 +102,21 @@ private slots:
     // keep its digits and drop the rest, the names keep it all.
     void inputMethodText_data()
     {
-        QTest::addColumn<int>("edit");
+        QTest::addColumn<TField>("edit");
         QTest::addColumn<QString>("committed");
         QTest::addColumn<QString>("expected");
         QTest::newRow("letters and digits") << Place1 << QStringLiteral("1é2ю") << "1212";
         QTest::newRow("digits of other kinds") << RestDays2 << QStringLiteral("\uff13\u0663\u00b2") << "12";
         QTest::newRow("nothing but letters") << TableSize1 << QStringLiteral("ß") << "12";
-        QTest::newRow("name field") << Panel1.NameEdit << QStringLiteral("ё") << "Команда 1ё";
+        QTest::newRow("name field") << Name1 << QStringLiteral("ё") << "Команда 1ё";
     }
     void inputMethodText()
     {
-        QFETCH(int, edit);
+        QFETCH(TField, edit);
         QFETCH(QString, committed);
         QFETCH(QString, expected);
-        QLineEdit* field = Edit(edit);
-        if (edit != Panel1.NameEdit) Type(field, "12");
+        QLineEdit* field = Field(edit);
+        if (edit.Row != TTeamRow::Name) Type(field, "12");
         field->setFocus();
         field->end(false);
         QInputMethodEvent commit;
@@ -214,6 +223,12 @@ private slots:
         QCOMPARE(size2->text(), QStringLiteral("185"));
         size1->setText(QStringLiteral("40"));  // from code too
         QCOMPARE(size2->text(), QStringLiteral("40"));
+    }
+
+private:
+    QLineEdit* Field(TField field) const
+    {
+        return field.Row == TTeamRow::Name ? Team(field.Team).Name : Team(field.Team).NumericField(field.Row);
     }
 };
 

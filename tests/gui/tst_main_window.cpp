@@ -12,9 +12,9 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
+#include "main_window_controls.h"
 #include "tests/gui/main_window_fixture.h"
-#include "ui/main_window_controls.h"
-#include "ui/palette_looks.h"
+#include "ui/widgets/palette_looks.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(Team(2).Name->text(), QStringLiteral("Команда 2"));
         for (const TTeamControls& team : Controls().Teams)
             for (QLineEdit* field : team.Numeric) QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
-        for (QComboBox* list : Controls().Lists()) {
+        for (QComboBox* list : Controls().Lists) {
             QCOMPARE(list->currentIndex(), -1);
             QCOMPARE(ChoiceIndex(*list), -1);
         }
@@ -59,45 +59,64 @@ private slots:
 
     void controlSitsWhereDesigned_data()
     {
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("geometry");  // width -1: sized to its text; top -1: see below
-        const auto row = [](const QString& name, const QString& parent, QRect geometry) {
-            QTest::newRow(qPrintable(name)) << parent << geometry;
+        QTest::addColumn<QString>("within");  // the panel or area it sits in
+        QTest::addColumn<QRect>("geometry");  // there; width -1: sized to its text
+        const auto row = [](const char* name, const char* within, QRect geometry) {
+            QTest::newRow(name) << QString::fromLatin1(within) << geometry;
         };
-        const QString client = QStringLiteral("centralwidget");
-        const QString resultArea = ControlName("GroupBox", ResultAreaBox);
-        row(ControlName("GroupBox", TeamPanels[0].GroupBox), client, {7, 0, 358, 242});
-        row(ControlName("Button", ComputeButton), client, {163, 254, 170, 28});
-        row(ControlName("GroupBox", TeamPanels[1].GroupBox), client, {384, 0, 358, 242});
-        row(resultArea, client, {344, 249, 273, 33});
-        // The result lines' tops follow the style's frame (resultLinesClearTheFrame).
-        row(ControlName("Label", ResultLineLabels[0]), resultArea, {8, -1, -1, 0});
-        row(ControlName("Label", ResultLineLabels[1]), resultArea, {144, -1, -1, 0});
-        for (const TTeamPanel& p : TeamPanels) {
-            const QString panel = ControlName("GroupBox", p.GroupBox);
-            const std::array<int, TeamRows> labelTops{20, 46, 72, 98, 130, 156, 182, 208};
-            for (std::size_t i = 0; i < TeamRows; ++i)
-                row(ControlName("Label", p.RowLabels[i]), panel, {7, labelTops[i], -1, 0});
-            row(ControlName("Edit", p.NameEdit), panel, {232, 13, 113, 21});
-            for (int i = 0; i < 5; ++i) row(ControlName("PaintBox", p.StarBoxes[i]), panel, {232 + 24 * i, 40, 18, 18});
-            row(ControlName("ComboBox", p.VenueList), panel, {232, 65, 113, 21});
-            for (int i = 0; i < 5; ++i)
-                row(ControlName("ComboBox", p.ResultLists[i]), panel, {156 + 39 * i, 98, 33, 21});
-            for (int i = 0; i < 4; ++i) row(ControlName("Edit", p.NumericEdits[i]), panel, {306, 124 + 26 * i, 39, 21});
+        row("GroupBox1", "centralwidget", {7, 0, 358, 242});
+        row("Button1", "centralwidget", {163, 254, 170, 28});
+        row("GroupBox2", "centralwidget", {384, 0, 358, 242});
+        row("GroupBox3", "centralwidget", {344, 249, 273, 33});
+        row("Label19", "GroupBox3", {8, 16, -1, 0});
+        row("Label20", "GroupBox3", {144, 16, -1, 0});
+
+        // Each team's controls by their names in the form, row by row. Each
+        // list is as long as its row has controls: one short does not compile.
+        struct TPanel {
+            const char* Panel;
+            std::array<const char*, TeamRows> Labels;
+            const char* Name;
+            std::array<const char*, StarsPerRow> Stars;
+            const char* Venue;
+            std::array<const char*, ResultLists> Results;
+            std::array<const char*, NumericRows> Numeric;
+        };
+        const std::array<TPanel, 2> panels{{
+            {"GroupBox1",
+             std::to_array({"Label1", "Label2", "Label3", "Label4", "Label6", "Label7", "Label8", "Label17"}), "Edit1",
+             std::to_array({"PaintBox1", "PaintBox2", "PaintBox3", "PaintBox4", "PaintBox5"}), "ComboBox1",
+             std::to_array({"ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox6"}),
+             std::to_array({"Edit2", "Edit3", "Edit4", "Edit9"})},
+            {"GroupBox2",
+             std::to_array({"Label9", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label18"}),
+             "Edit5", std::to_array({"PaintBox6", "PaintBox7", "PaintBox8", "PaintBox9", "PaintBox10"}), "ComboBox7",
+             std::to_array({"ComboBox8", "ComboBox9", "ComboBox10", "ComboBox11", "ComboBox12"}),
+             std::to_array({"Edit6", "Edit7", "Edit8", "Edit10"})},
+        }};
+        constexpr auto labelTops = std::to_array({20, 46, 72, 98, 130, 156, 182, 208});
+        static_assert(labelTops.size() == TeamRows);
+        for (const TPanel& p : panels) {
+            for (std::size_t i = 0; i < TeamRows; ++i) row(p.Labels[i], p.Panel, {7, labelTops[i], -1, 0});
+            row(p.Name, p.Panel, {232, 13, 113, 21});
+            for (std::size_t i = 0; i < StarsPerRow; ++i)
+                row(p.Stars[i], p.Panel, {232 + 24 * static_cast<int>(i), 40, 18, 18});
+            row(p.Venue, p.Panel, {232, 65, 113, 21});
+            for (std::size_t i = 0; i < ResultLists; ++i)
+                row(p.Results[i], p.Panel, {156 + 39 * static_cast<int>(i), 98, 33, 21});
+            for (std::size_t i = 0; i < NumericRows; ++i)
+                row(p.Numeric[i], p.Panel, {306, 124 + 26 * static_cast<int>(i), 39, 21});
         }
     }
     void controlSitsWhereDesigned()
     {
-        QFETCH(QString, parent);
+        QFETCH(QString, within);
         QFETCH(QRect, geometry);
-        QWidget* control = FindControl<QWidget>(Window(), QString::fromLatin1(QTest::currentDataTag()));
-        QCOMPARE(control->parentWidget()->objectName(), parent);
-        if (geometry.y() == -1) {
-            QCOMPARE(control->x(), geometry.x());
-            QVERIFY(control->y() >= 16);
-        } else {
-            QCOMPARE(control->pos(), geometry.topLeft());
-        }
+        auto* control = Window().findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+        auto* area = Window().findChild<QWidget*>(within);
+        QVERIFY(control && area && area->isAncestorOf(control));
+        // A star sits in its row, which sits in the panel.
+        QCOMPARE(control->mapTo(area, QPoint()), geometry.topLeft());
         if (geometry.width() == -1) {
             QCOMPARE(control->size(), control->sizeHint());
         } else {
@@ -113,7 +132,8 @@ private slots:
             for (std::size_t i = 0; i < TeamRows; ++i) {
                 const auto row = static_cast<TTeamRow>(i);
                 const QLabel* label = team.RowLabel(row);
-                QVERIFY2(label->geometry().right() < team.FirstControl(row)->x(), qPrintable(label->objectName()));
+                const int firstControl = team.FirstControl(row)->mapTo(team.Panel, QPoint()).x();
+                QVERIFY2(label->geometry().right() < firstControl, qPrintable(label->objectName()));
             }
         }
     }
@@ -134,25 +154,16 @@ private slots:
     void fontsHaveTheirPixelSizes_data()
     {
         QTest::addColumn<int>("pixels");
-        const TTeamPanel& team1 = TeamPanels[0];
-        const TTeamPanel& team2 = TeamPanels[1];
-        for (const QString& name :
-             {EditName(team1.NameEdit), ListName(team2.VenueList), ControlName("GroupBox", team2.GroupBox),
-              ControlName("Label", ResultLineLabels[0]), ControlName("Label", ResultLineLabels[1])})
-            QTest::newRow(qPrintable(name)) << 10;
-        for (const QString& name :
-             {ControlName("Button", ComputeButton), ControlName("Label", team1.RowLabel(TTeamRow::Name)),
-              ControlName("Label", team1.RowLabel(TTeamRow::RestDays)),
-              ControlName("Label", team2.RowLabel(TTeamRow::Name)),
-              ControlName("Label", team2.RowLabel(TTeamRow::RestDays))})
-            QTest::newRow(qPrintable(name)) << 15;
+        for (const char* name : {"Edit1", "ComboBox7", "GroupBox2", "Label19", "Label20"}) QTest::newRow(name) << 10;
+        for (const char* name : {"Button1", "Label1", "Label17", "Label9", "Label18"}) QTest::newRow(name) << 15;
     }
     void fontsHaveTheirPixelSizes()
     {
         QFETCH(int, pixels);
         QCOMPARE(Window().font().pixelSize(), 10);
-        QCOMPARE(FindControl<QWidget>(Window(), QString::fromLatin1(QTest::currentDataTag()))->font().pixelSize(),
-                 pixels);
+        auto* control = Window().findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(control);
+        QCOMPARE(control->font().pixelSize(), pixels);
     }
 
     void tabWalksTeamOneThenButtonThenTeamTwo()
@@ -162,11 +173,12 @@ private slots:
         // Team 1's name, its star row (where it is on screen), its lists and
         // fields top to bottom, the button, then team 2's the same way; from
         // the last field Tab comes back to the first.
+        const QString expected = QStringLiteral(
+            "Edit1 StarRow1 ComboBox1 ComboBox2 ComboBox3 ComboBox4 ComboBox5 ComboBox6 Edit2 Edit3 Edit4 Edit9 "
+            "Button1 Edit5 StarRow2 ComboBox7 ComboBox8 ComboBox9 ComboBox10 ComboBox11 ComboBox12 Edit6 Edit7 Edit8 "
+            "Edit10 Edit1");
         const std::vector<QWidget*> chain = Controls().TabChain();
-        QStringList expected;
-        for (QWidget* control : chain) expected << control->objectName();
-        expected << chain.front()->objectName();
-        chain.front()->setFocus();
+        Team(1).Name->setFocus();
         QStringList visited;
         for (std::size_t i = 0; i <= chain.size(); ++i) {
             // The text field of a list hands its focus on to the list.
@@ -176,7 +188,7 @@ private slots:
             visited << focus->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(visited.join(' '), expected.join(' '));
+        QCOMPARE(visited.join(' '), expected);
     }
 
     void menuHasItsItemsWithoutShortcuts()
@@ -191,11 +203,8 @@ private slots:
                 QVERIFY(item->shortcut().isEmpty());
             }
         }
-        const auto item = [](int number, const char* text) { return ControlName("N", number) + '=' + text; };
-        QCOMPARE(seen, (QStringList{item(MainMenu.Program, "Программа"), item(MainMenu.Reset, "Перезапустить"),
-                                    item(MainMenu.ProgramSeparator, "-"), item(MainMenu.Exit, "Выход"),
-                                    item(MainMenu.Help, "Справка"), item(MainMenu.HelpItem, "Справка"),
-                                    item(MainMenu.HelpSeparator, "-"), item(MainMenu.About, "О программе")}));
+        QCOMPARE(seen, (QStringList{"N1=Программа", "N2=Перезапустить", "N3=-", "N4=Выход", "N5=Справка", "N6=Справка",
+                                    "N7=-", "N8=О программе"}));
     }
 
     void computeShowsTheSharesAndCaptions()
@@ -216,8 +225,9 @@ private slots:
 
     // Whatever the style draws the result area's frame like, and at every
     // scale, no pixel of a result line's text lies on its frame or next to
-    // it: the top line above, the bottom line below. Where the style draws
-    // the frame where the original has it, the lines keep their places.
+    // it: the top line above, the bottom line below. The lines keep their
+    // places; where the style draws the frame where the original has it,
+    // their text starts at their top.
     void resultLinesClearTheFrame_data()
     {
         QTest::addColumn<QString>("style");
@@ -257,11 +267,11 @@ private slots:
             }
             QVERIFY2(ink > 0, qPrintable(line->objectName()));
         }
+        QCOMPARE(Controls().ResultLines[0]->pos(), QPoint(8, 16));
+        QCOMPARE(Controls().ResultLines[1]->pos(), QPoint(144, 16));
         // Windows' styles draw the frame where the original has it.
-        if (style == QLatin1String("Windows") || style == QLatin1String("windowsvista")) {
-            QCOMPARE(Controls().ResultLines[0]->pos(), QPoint(8, 16));
-            QCOMPARE(Controls().ResultLines[1]->pos(), QPoint(144, 16));
-        }
+        if (style == QLatin1String("Windows") || style == QLatin1String("windowsvista"))
+            for (const QLabel* line : Controls().ResultLines) QCOMPARE(line->contentsMargins().top(), 0);
     }
 
     void warningBoxAtStartUp_data()
@@ -346,8 +356,8 @@ private slots:
         QCOMPARE(Team(2).Name->text(), QStringLiteral("Команда 2"));
         for (const TTeamControls& team : Controls().Teams)
             for (QLineEdit* field : team.Numeric) QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
-        for (QComboBox* list : Controls().Lists()) QCOMPARE(ChoiceIndex(*list), -1);
-        for (TStarBox* star : Controls().StarBoxes()) QCOMPARE(star->Kind(), TStarKind::Lit);
+        for (QComboBox* list : Controls().Lists) QCOMPARE(ChoiceIndex(*list), -1);
+        for (TStarBox* star : Controls().StarBoxes) QCOMPARE(star->Kind(), TStarKind::Lit);
         QCOMPARE(Outcome(), accepted);
         QCOMPARE(Window().TeamRating(1), 4);
         QCOMPARE(Window().TeamRating(2), 3);

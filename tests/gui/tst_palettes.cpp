@@ -12,7 +12,7 @@
 #include "Unit3.h"
 #include "tests/gui/main_window_fixture.h"
 #include "tests/wait_until.h"
-#include "ui/palette_looks.h"
+#include "ui/widgets/palette_looks.h"
 
 namespace {
 

@@ -70,7 +70,7 @@ private slots:
         for (quint64 seed : {1, 3, 4, 5}) QTest::addRow("seed %llu", seed) << seed;
         // Seeds that found a fault, kept beside its fix.
         // Text committed by an input method reached the numeric fields past
-        // the digit filter at step 3 (fixed in ui/digit_filter.cpp).
+        // the digit filter at step 3 (fixed in ui/widgets/digit_filter.cpp).
         QTest::newRow("seed 19, input method text") << quint64{19};
     }
     void fixedSeeds()

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "tests/gui/main_window_fixture.h"
-#include "ui/star_drawing.h"
+#include "ui/widgets/star_rating.h"
 
 namespace {
 
@@ -229,7 +229,7 @@ private slots:
         Window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Window()));
         QGroupBox* panel = Team(1).Panel;
-        TStarRow* starRow = Team(1).StarRow;
+        TStarRating* starRow = Team(1).StarRow;
         Team(2).Name->setFocus();
         const QImage before = panel->grab().toImage();
         if (click) {

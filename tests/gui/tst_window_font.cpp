@@ -12,7 +12,7 @@
 #include <map>
 
 #include "tests/gui/main_window_fixture.h"
-#include "ui/window_font.h"
+#include "ui/platform/window_font.h"
 
 namespace {
 
@@ -125,14 +125,15 @@ private slots:
             for (std::size_t i = 0; i < TeamRows; ++i) {
                 const auto row = static_cast<TTeamRow>(i);
                 const QLabel* label = team.RowLabel(row);
-                const QWidget* input = team.FirstControl(row);
-                QCOMPARE(label->parentWidget(), input->parentWidget());
+                QCOMPARE(label->parentWidget(), team.Panel);
+                // A star sits in its row, which sits in the panel.
+                const int inputStart = team.FirstControl(row)->mapTo(team.Panel, QPoint()).x();
                 const int textEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text());
-                QVERIFY2(textEnd <= input->x(),
+                QVERIFY2(textEnd <= inputStart,
                          qPrintable(QStringLiteral("\"%1\" in %2 ends at %3, its field starts at %4")
                                         .arg(label->text(), QFontInfo(label->font()).family())
                                         .arg(textEnd)
-                                        .arg(input->x())));
+                                        .arg(inputStart)));
             }
         }
     }

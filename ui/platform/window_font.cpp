@@ -1,0 +1,71 @@
+#include "ui/platform/window_font.h"
+
+#include <algorithm>
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QStringList>
+
+#include "ui/platform/font_configuration.h"
+
+namespace {
+
+const QString Designed = QStringLiteral("MS Sans Serif");
+
+// The default sans serif font is so much wider than these that the main
+// window's row labels would run into the fields beside them, and the dialogs'
+// texts would need more lines than their given sizes hold.
+QStringList Candidates()
+{
+    QStringList families{Designed, QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial")};
+#ifdef Q_OS_WIN
+    // Wine lists none of the above unless its own fonts are installed, and
+    // then only a bitmap "MS Sans Serif"; it lists the host's fonts.
+    families << QStringLiteral("Liberation Sans");
+#endif
+    return families;
+}
+
+class TFontDatabase final : public TInstalledFonts {
+public:
+    bool Has(const QString& family) const override { return QFontDatabase::hasFamily(family); }
+    bool WritesCyrillic(const QString& family) const override
+    {
+        return QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic);
+    }
+    int DrawnPixelSize(const QString& family, int pixels) const override
+    {
+        QFont font(family);
+        font.setPixelSize(pixels);
+        return QFontInfo(font).pixelSize();
+    }
+};
+
+}  // namespace
+
+std::optional<QString> FirstFittingFamily(const TInstalledFonts& installed)
+{
+    const auto drawsEverySize = [&](const QString& family) {
+        return std::ranges::all_of(std::initializer_list<int>{WindowFontPixels, DialogFontPixels, LargeFontPixels},
+                                   [&](int pixels) { return installed.DrawnPixelSize(family, pixels) == pixels; });
+    };
+    for (const QString& family : Candidates())
+        if (installed.Has(family) && installed.WritesCyrillic(family) && drawsEverySize(family)) return family;
+    return std::nullopt;
+}
+
+QString WindowFontFamily()
+{
+    // Each look-up of a family costs a start-up about a percent of its time,
+    // and the fonts stay as they are while the program runs: the three
+    // windows share one choice.
+    static const QString chosen = [] {
+        if (std::optional<QString> family = FirstFittingFamily(TFontDatabase())) return *family;
+#ifdef Q_OS_WIN
+        return Designed;
+#else
+        return InstalledStandIn(QStringLiteral("Arial"));
+#endif
+    }();
+    return chosen;
+}
