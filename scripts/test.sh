@@ -7,6 +7,10 @@
 # minute per fuzz target. Last, clang-tidy checks the project's sources.
 # Warnings are errors throughout. Every stage runs: a tool that is missing
 # fails the run.
+#
+#   scripts/test.sh quick   only the first of these suites, in build/default:
+#                           the loop while changing the code, about a minute
+#                           on a built tree
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/steps.sh
@@ -77,6 +81,11 @@ run_clang_tidy() {
     run-clang-tidy-14 -p build/sanitize -j "$jobs" -quiet \
         "^$PWD/(core|fuzz|ui|tests|resources|bench)/.*\\.cpp\$|^$PWD/[^/]+\\.cpp\$"
 }
+
+if [[ ${1:-} == quick ]]; then
+    step "Hardware extended arithmetic (long double)" run_suite build/default
+    exit 0
+fi
 
 step "Layout (clang-format)" check_layout
 step "Shell scripts' syntax" check_shell_syntax
