@@ -79,7 +79,7 @@ run_clang_tidy() {
     # The project's own sources only, not the code that moc and uic generate
     # into the build directory.
     run-clang-tidy-14 -p build/sanitize -j "$jobs" -quiet \
-        "^$PWD/(core|fuzz|ui|tests|resources|bench)/.*\\.cpp\$|^$PWD/[^/]+\\.cpp\$"
+        "^$PWD/(core|fuzz|ui|tests|resources|bench|scripts)/.*\\.cpp\$|^$PWD/[^/]+\\.cpp\$"
 }
 
 if [[ ${1:-} == quick ]]; then

@@ -31,7 +31,7 @@ void Enter(const TTeamControls& team, const kickora::TTeamEntry& entry)
 }
 
 // The worked example, computed, with the focus left on the button.
-void Compute(const TForm1& window, kickora::TMatchEntry entry)
+void Compute(const TForm1& window, const kickora::TMatchEntry& entry)
 {
     const TMainWindowControls& controls = window.Controls();
     Enter(controls.Team(1), entry.Team1);
@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
         std::fputs("usage: make_screenshot main-window|long-team-name|dark|help-dialog|about-dialog FILE\n", stderr);
         return 2;
     }
-    const QString shot = arguments[1];
+    const QString& shot = arguments[1];
     if (shot == QLatin1String("dark")) QApplication::setPalette(BreezeDark());
     const TForms forms = CreateForms(fontConfiguration);
     // No caret in the picture, wherever a field has the focus.

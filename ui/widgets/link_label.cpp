@@ -14,8 +14,8 @@ void TLinkLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     QPalette shown = palette();
     shown.setColor(QPalette::WindowText, LinkColour(palette()));
-    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()), shown,
-                          isEnabled(), text(), QPalette::WindowText);
+    const auto alignment = static_cast<int>(QStyle::visualAlignment(layoutDirection(), this->alignment()).toInt());
+    style()->drawItemText(&painter, contentsRect(), alignment, shown, isEnabled(), text(), QPalette::WindowText);
 }
 
 void TLinkLabel::mousePressEvent(QMouseEvent* event)

@@ -29,7 +29,7 @@ double Luminance(const QColor& colour)
 QColor Mixed(const QColor& from, const QColor& to, double share)
 {
     const auto channel = [share](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * share)); };
-    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue()));
+    return {channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue())};
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ QColor Legible(const QColor& colour, const QColor& background, const QColor& tow
 
 QColor LinkColour(const QPalette& palette)
 {
-    if (LookOf(palette) == TPaletteLook::Light) return QColor(0, 0, 255);
+    if (LookOf(palette) == TPaletteLook::Light) return {0, 0, 255};
     return Legible(palette.color(QPalette::Link), palette.color(QPalette::Window), palette.color(QPalette::WindowText),
                    TextContrast);
 }
