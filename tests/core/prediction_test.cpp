@@ -23,8 +23,12 @@ protected:
     static TPredictionResult Run(const TMatchEntry& entry, std::string_view separator = ".")
     {
         const TCheckResult checked = CheckEntry(entry);
-        EXPECT_TRUE(std::holds_alternative<TAcceptedEntry>(checked));
-        return scoring::Compute<X>(std::get<TAcceptedEntry>(checked), separator);
+        const auto* accepted = std::get_if<TAcceptedEntry>(&checked);
+        if (accepted == nullptr) {
+            ADD_FAILURE() << "the check refuses the entry: is it within the limits of core/model.h?";
+            return TPrediction{};
+        }
+        return scoring::Compute<X>(*accepted, separator);
     }
     static TPrediction Predict(const TMatchEntry& entry, std::string_view separator = ".")
     {
@@ -39,6 +43,7 @@ TYPED_TEST_SUITE(Scoring, ExtendedTypes);
 TYPED_TEST(Scoring, PrintsTheModelsFigures)
 {
     for (const auto& example : ModelExamples()) {
+        SCOPED_TRACE(example.Name);
         const TPrediction p = this->Predict(example.Entry);
         const auto lines = ResultLines(example, ".");
         EXPECT_EQ(p.ResultText1.Text(), lines[0]) << example.Name;
@@ -52,6 +57,7 @@ TYPED_TEST(Scoring, KeepsExactSharesWhereTheModelMakesThem)
 {
     for (const auto& example : ModelExamples()) {
         if (!example.Exact) continue;
+        SCOPED_TRACE(example.Name);
         const TPrediction p = this->Predict(example.Entry);
         EXPECT_EQ(p.Share1, (*example.Exact)[0]) << example.Name << ": " << std::setprecision(17) << p.Share1;
         EXPECT_EQ(p.Share2, (*example.Exact)[1]) << example.Name << ": " << std::setprecision(17) << p.Share2;

@@ -289,7 +289,8 @@ TYPED_TEST(SecondCalculationAgainst, TheScoringBitForBit)
     int mismatches = 0;
     for (const TMatchEntry& entry : entries) {
         const TCheckResult checked = CheckEntry(entry);
-        ASSERT_TRUE(std::holds_alternative<TAcceptedEntry>(checked)) << Describe(entry);
+        ASSERT_TRUE(std::holds_alternative<TAcceptedEntry>(checked))
+            << "the check refuses " << Describe(entry) << ": is it within the limits of core/model.h?";
         const TPredictionResult result = scoring::Compute<TypeParam>(std::get<TAcceptedEntry>(checked), ".");
         ASSERT_TRUE(std::holds_alternative<TPrediction>(result)) << Describe(entry);
         const TPrediction& prediction = std::get<TPrediction>(result);
@@ -315,14 +316,14 @@ TEST(SecondCalculation, GivesTheFiguresOfTheWorkedExamples)
         const TWorkedOut worked = WorkOut(example.Entry);
         const bool printedAgrees = worked.Printed[0] == example.Printed[0] && worked.Printed[1] == example.Printed[1];
         const bool exactAgrees = !example.Exact || *example.Exact == worked.Shares;
-        EXPECT_TRUE(printedAgrees && exactAgrees)
-            << "tests/worked_example.h, \"" << example.Name << "\": the weights of core/model.h give\n"
-            << "    {\"" << worked.Printed[0] << "\", \"" << worked.Printed[1] << "\"},\n"
-            << "    " << ExactShares(worked.Shares) << "},\n"
-            << "  where the table has {\"" << example.Printed[0] << "\", \"" << example.Printed[1] << "\"}"
-            << (example.Exact ? " and exact shares" : "") << ".\n  Scores " << Decimal(worked.Scores[0]) << " and "
-            << Decimal(worked.Scores[1]) << ", shares " << Decimal(worked.Shares[0]) << " and "
-            << Decimal(worked.Shares[1]) << ".";
+        if (!printedAgrees || !exactAgrees)
+            ADD_FAILURE() << "tests/worked_example.h, \"" << example.Name << "\": the weights of core/model.h give\n"
+                          << "    {\"" << worked.Printed[0] << "\", \"" << worked.Printed[1] << "\"},\n"
+                          << "    " << ExactShares(worked.Shares) << "},\n"
+                          << "  where the table has {\"" << example.Printed[0] << "\", \"" << example.Printed[1]
+                          << "\"}" << (example.Exact ? " and exact shares" : "") << ".\n  Scores "
+                          << Decimal(worked.Scores[0]) << " and " << Decimal(worked.Scores[1]) << ", shares "
+                          << Decimal(worked.Shares[0]) << " and " << Decimal(worked.Shares[1]) << ".";
     }
 }
 
