@@ -219,7 +219,7 @@ TEST(SecondCalculation, RoundsToTheNearestValueTiesToEven)
         {"a tenth to double", mpq_class(1, 10), Double, Exactly(0.1)},
         {"a tenth to extended", mpq_class(1, 10), X87Extended,
          mpq_class(mpz_class("CCCCCCCCCCCCCCCD", 16)) * PowerOfTwo(-67)},
-        {"exact stays", mpq_class(425, 8), Double, mpq_class(425, 8)},
+        {"exact stays", mpq_class(97, 8), Double, mpq_class(97, 8)},
         {"tie to even, down", one + PowerOfTwo(-53), Double, one},
         {"tie to even, up", one + 3 * PowerOfTwo(-53), Double, one + PowerOfTwo(-51)},
         {"just above a tie", -(one + PowerOfTwo(-53) + PowerOfTwo(-90)), Double, -(one + PowerOfTwo(-52))},
@@ -239,8 +239,8 @@ TEST(SecondCalculation, PrintsHalfAwayFromZeroOnTheExactValue)
         mpq_class Value;
         const char* Expected;
     } cases[] = {
-        {mpq_class(425, 8), "53.13"},  // a tie
-        {mpq_class(375, 8), "46.88"},
+        {mpq_class(97, 8), "12.13"},  // a tie
+        {mpq_class(703, 8), "87.88"},
         {Exactly(2.675), "2.67"},  // the double lies below 2.675
         {Exactly(0.005), "0.01"},  // and this one above 0.005
         {mpq_class(1, 2), "0.50"},
