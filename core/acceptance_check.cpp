@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/model.h"
 #include "core/number_reading.h"
 
 namespace kickora {
@@ -24,7 +25,7 @@ std::int32_t Int(const std::string& text)
 // The window only ever hands over 0..5 stars and choices of its lists or
 // NoChoice; anything else counts as not chosen, so that no out-of-range value
 // can reach the scoring.
-bool IsRated(int stars) { return stars >= 1 && stars <= 5; }
+bool IsRated(int stars) { return stars >= 1 && stars <= static_cast<int>(model::StarBonus.size()); }
 bool IsChosen(int choice) { return choice >= 0 && choice <= 2; }
 
 bool AllChosen(const std::array<int, 5>& results) { return std::all_of(results.begin(), results.end(), IsChosen); }
@@ -40,22 +41,23 @@ bool Passes(const TMatchEntry& entry)
     if (!IsChosen(t2.Venue) && t2.Venue != NoChoice) return false;  // optional, but not garbage
     if (!AllChosen(t1.Results) || !AllChosen(t2.Results)) return false;
 
-    if (!(Int(t1.PlaceText) > 0)) return false;
+    if (!(Int(t1.PlaceText) >= model::MinFirstTeamPlace)) return false;
     if (!(Int(t1.PlaceText) <= Int(t1.TableSizeText))) return false;
-    if (!(Int(t1.TableSizeText) <= 60)) return false;
-    if (!(Int(t2.PlaceText) <= Int(t2.TableSizeText))) return false;  // place 0 allowed
-    if (!(Int(t2.TableSizeText) <= 60)) return false;
-    if (!(Int(t1.AbsentText) <= 11)) return false;
-    if (!(Int(t2.AbsentText) <= 11)) return false;
-    if (!(Int(t1.RestDaysText) > 0)) return false;
-    if (!(Int(t2.RestDaysText) > 0)) return false;
-    if (Int(t1.TableSizeText) == 1 || Int(t2.TableSizeText) == 1) return false;
+    if (!(Int(t1.TableSizeText) <= model::MaxTableSize)) return false;
+    if (!(Int(t2.PlaceText) <= Int(t2.TableSizeText))) return false;  // its lower bound comes last
+    if (!(Int(t2.TableSizeText) <= model::MaxTableSize)) return false;
+    if (!(Int(t1.AbsentText) <= model::MaxAbsent)) return false;
+    if (!(Int(t2.AbsentText) <= model::MaxAbsent)) return false;
+    if (!(Int(t1.RestDaysText) >= model::MinRestDays)) return false;
+    if (!(Int(t2.RestDaysText) >= model::MinRestDays)) return false;
+    if (Int(t1.TableSizeText) == model::SinglePlaceTable || Int(t2.TableSizeText) == model::SinglePlaceTable)
+        return false;
 
     // A pasted minus sign gets past the digit filter. Negative absent counts
     // or a negative second place could bring a score to zero or below, and
     // the shares to a division by zero or a negative per cent.
-    if (Int(t1.AbsentText) < 0 || Int(t2.AbsentText) < 0) return false;
-    if (Int(t2.PlaceText) < 0) return false;
+    if (Int(t1.AbsentText) < model::MinAbsent || Int(t2.AbsentText) < model::MinAbsent) return false;
+    if (Int(t2.PlaceText) < model::MinSecondTeamPlace) return false;
     return true;
 }
 

@@ -10,40 +10,47 @@
 // intermediates stay extended. X(v) lifts a stored double into a step.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "core/format_share.h"
+#include "core/model.h"
 #include "core/number_reading.h"
 #include "core/prediction.h"
 
 namespace kickora::scoring {
 
-// Leaves the scoring at the first numeric text that is not decimal (only a
-// pasted hexadecimal text gets this far).
-struct TNotDecimal {
-    const std::string* Text;
-};
-
-inline double Decimal(const std::string& text)
+// The model's fractional weights, formed in extended precision (model.h).
+template <class X>
+X Extended(model::TFraction fraction)
 {
-    if (auto value = ReadDecimal(text)) return *value;
-    throw TNotDecimal{&text};
+    return X(fraction.Numerator) / X(fraction.Denominator);
 }
 
-inline double StarBonus(int stars)
+// Only an accepted entry reaches the scoring, and the check accepts only a
+// rating that has a bonus.
+inline double StarBonus(int stars) { return model::StarBonus[static_cast<std::size_t>(stars - 1)]; }
+
+inline double VenueBonus(int venue)
 {
-    constexpr std::array<double, 6> Bonus{0.0, 1.0, 2.5, 5.0, 7.5, 10.0};
-    return Bonus.at(static_cast<std::size_t>(stars));
+    switch (venue) {
+    case VenueHome: return model::HomeBonus;
+    case VenueAway: return model::AwayBonus;
+    case VenueNeutral: return model::NeutralBonus;
+    default: return model::NoVenueBonus;
+    }
 }
 
+// The check requires a day of rest or more.
 inline double RestPenalty(std::int32_t days)
 {
-    switch (days) {
-    case 1: return -1.0;
-    case 2: return -0.5;
-    case 3: return -0.1;  // the double nearest to -0.1
-    default: return 0.0;
-    }
+    const auto index = static_cast<std::size_t>(days - 1);
+    return index < model::RestPenalty.size() ? model::RestPenalty[index] : model::RestedPenalty;
 }
 
 // The numbers of one team, read from its texts.
@@ -54,19 +61,19 @@ struct TTeamNumbers {
     std::int32_t RestDays = 0;
 };
 
+static_assert(model::FormWeights.size() == std::tuple_size_v<decltype(TTeamEntry::Results)>,
+              "one weight for each result list");
+
 template <class X>
 double RecentForm(const std::array<int, 5>& results)
 {
-    // The extended values nearest to 0.8, 0.6, 0.4, 0.15 and 0.05: a correctly
-    // rounded quotient is the nearest value to the decimal.
-    const std::array<X, 5> weights{X(8.0) / X(10.0), X(6.0) / X(10.0), X(4.0) / X(10.0), X(15.0) / X(100.0),
-                                   X(5.0) / X(100.0)};
     double form = 0.0;
     for (std::size_t i = 0; i < results.size(); ++i) {
+        const X weight = Extended<X>(model::FormWeights[i]);
         switch (results[i]) {
-        case ResultWon: form = (X(form) + weights[i]).ToDouble(); break;
-        case ResultDrawn: form = (X(form) + X(0.0)).ToDouble(); break;
-        case ResultLost: form = (X(form) - weights[i]).ToDouble(); break;
+        case ResultWon: form = (X(form) + weight).ToDouble(); break;
+        case ResultDrawn: form = (X(form) + X(model::DrawnWeight)).ToDouble(); break;
+        case ResultLost: form = (X(form) - weight).ToDouble(); break;
         default: break;
         }
     }
@@ -76,16 +83,16 @@ double RecentForm(const std::array<int, 5>& results)
 template <class X>
 double Score(const TTeamEntry& team, const TTeamNumbers& numbers)
 {
-    const X minusTenth = X(-1.0) / X(10.0);
-    const double standing = ((X(numbers.TableSize) - X(numbers.Place)) / (X(numbers.TableSize) - X(1.0))).ToDouble();
+    const double standing =
+        ((X(numbers.TableSize) - X(numbers.Place)) / (X(numbers.TableSize) - X(model::TopPlace))).ToDouble();
 
     double score = (X(0.0) + X(StarBonus(team.Stars))).ToDouble();
-    score = (X(score) + X(team.Venue == VenueHome ? 4.0 : 0.0)).ToDouble();  // none adds nothing
-    score = (X(numbers.Absent) * minusTenth + X(score)).ToDouble();
+    score = (X(score) + X(VenueBonus(team.Venue))).ToDouble();
+    score = (X(numbers.Absent) * Extended<X>(model::AbsentFactor) + X(score)).ToDouble();
     score = (X(score) + X(RestPenalty(numbers.RestDays))).ToDouble();
     score = (X(score) + X(RecentForm<X>(team.Results))).ToDouble();
     score = (X(score) + X(standing)).ToDouble();
-    score = (X(score) + X(4.0)).ToDouble();
+    score = (X(score) + X(model::BaseScore)).ToDouble();
     return score;
 }
 
@@ -96,16 +103,20 @@ TPredictionResult Compute(const TAcceptedEntry& accepted, std::string_view decim
     const TTeamEntry& team2 = accepted.Entry().Team2;
     TTeamNumbers numbers1;
     TTeamNumbers numbers2;
-    try {
-        // The order of reading decides which text a failure reports.
-        numbers1.TableSize = Decimal(team1.TableSizeText);
-        numbers2.TableSize = Decimal(team2.TableSizeText);
-        numbers1.Place = Decimal(team1.PlaceText);
-        numbers2.Place = Decimal(team2.PlaceText);
-        numbers1.Absent = Decimal(team1.AbsentText);
-        numbers2.Absent = Decimal(team2.AbsentText);
-    } catch (const TNotDecimal& failure) {
-        return TConversionError{TConversionError::TKind::FloatingPoint, *failure.Text};
+    // The order of reading decides which text a failure reports; only a
+    // pasted hexadecimal text, which the check's integer reading takes, fails.
+    const std::array<std::pair<const std::string*, double*>, 6> decimals{{
+        {&team1.TableSizeText, &numbers1.TableSize},
+        {&team2.TableSizeText, &numbers2.TableSize},
+        {&team1.PlaceText, &numbers1.Place},
+        {&team2.PlaceText, &numbers2.Place},
+        {&team1.AbsentText, &numbers1.Absent},
+        {&team2.AbsentText, &numbers2.Absent},
+    }};
+    for (const auto& [text, number] : decimals) {
+        const std::optional<double> value = ReadDecimal(*text);
+        if (!value) return TConversionError{TConversionError::TKind::FloatingPoint, *text};
+        *number = *value;
     }
     // The check has read these already.
     numbers1.RestDays = *ReadInteger(team1.RestDaysText);
@@ -115,7 +126,7 @@ TPredictionResult Compute(const TAcceptedEntry& accepted, std::string_view decim
     const double score1 = Score<X>(team1, numbers1);
     const double score2 = Score<X>(team2, numbers2);
     const double sum = (X(score1) + X(score2)).ToDouble();
-    const X perCentOfSum = X(100.0) / X(sum);  // kept extended for both products
+    const X perCentOfSum = X(model::SharesTotal) / X(sum);  // kept extended for both products
     prediction.Share1 = (perCentOfSum * X(score1)).ToDouble();
     prediction.Share2 = (perCentOfSum * X(score2)).ToDouble();
 

@@ -426,7 +426,8 @@ def result_is_announced(d):
     until(lambda: [line.get_name() for line in result_lines(d)] == result.split("\n"))
     d.settle()
     shown = [e for e in d.since(mark, "object:state-changed:showing") if e[1] == "notification" and e[3] == 1]
-    check([e[2] for e in shown] == [result], f"the accepted request is announced once, in order: {shown}")
+    check([e[2] for e in shown] == [result],
+          f"the accepted request is announced once, in order: {shown}; expected {[result]}")
 
     d.named[WINDOW["teams"][0]["name_field"]].set_text_contents(NEW_NAME)
     d.settle()
@@ -438,7 +439,8 @@ def result_is_announced(d):
     changed = sorted({e[2] for e in d.since(mark, "object:property-change:accessible-name")
                       if e[1] in ("label", "panel")})
     check(shown == [renamed] and changed == sorted([f" {NEW_NAME} ", renamed.split("\n")[0]]),
-          f"after renaming team 1 the request is announced ({shown}) and renames only what changed: {changed}")
+          f"after renaming team 1 the request is announced ({shown}; expected {[renamed]}) and renames only what"
+          f" changed: {changed}")
 
 
 def menu_items_answer_first(d):

@@ -1,15 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "core/acceptance_check.h"
+#include "core/model.h"
 #include "tests/core/sample_entries.h"
 
 namespace kickora {
 namespace {
 
 using samples::WorkedExample;
+
+std::string Text(std::int32_t number) { return std::to_string(number); }
+
+// The number of a plain integer text, one up.
+std::string OneMore(const std::string& text)
+{
+    std::int32_t number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return Text(number + 1);
+}
 
 std::string Outcome(const TCheckResult& result)
 {
@@ -54,60 +67,76 @@ TEST(CheckEntry, ConditionsAndTheirLimits)
         {"result 2 of team 2", [](TMatchEntry& e) { e.Team2.Results[1] = NoChoice; }, "rejected"},
         {"result 4 of team 2", [](TMatchEntry& e) { e.Team2.Results[3] = NoChoice; }, "rejected"},
         {"result 5 of team 2", [](TMatchEntry& e) { e.Team2.Results[4] = NoChoice; }, "rejected"},
-        {"place 1 of 0", [](TMatchEntry& e) { e.Team1.PlaceText = "0"; }, "rejected"},
+        {"place 1 below its least", [](TMatchEntry& e) { e.Team1.PlaceText = Text(model::MinFirstTeamPlace - 1); },
+         "rejected"},
+        {"place 1 at its least", [](TMatchEntry& e) { e.Team1.PlaceText = Text(model::MinFirstTeamPlace); },
+         "accepted"},
         {"place equal to size",
          [](TMatchEntry& e) {
-             e.Team1.PlaceText = "16";
-             e.Team2.PlaceText = "16";
+             e.Team1.PlaceText = e.Team1.TableSizeText;
+             e.Team2.PlaceText = e.Team2.TableSizeText;
          },
          "accepted"},
-        {"place 1 above size", [](TMatchEntry& e) { e.Team1.PlaceText = "17"; }, "rejected"},
-        {"place 2 above size", [](TMatchEntry& e) { e.Team2.PlaceText = "17"; }, "rejected"},
-        {"size 60",
+        {"place 1 above size", [](TMatchEntry& e) { e.Team1.PlaceText = OneMore(e.Team1.TableSizeText); }, "rejected"},
+        {"place 2 above size", [](TMatchEntry& e) { e.Team2.PlaceText = OneMore(e.Team2.TableSizeText); }, "rejected"},
+        {"largest size",
          [](TMatchEntry& e) {
-             e.Team1.TableSizeText = "60";
-             e.Team2.TableSizeText = "60";
+             e.Team1.TableSizeText = Text(model::MaxTableSize);
+             e.Team2.TableSizeText = Text(model::MaxTableSize);
          },
          "accepted"},
-        {"size 1 is 61", [](TMatchEntry& e) { e.Team1.TableSizeText = "61"; }, "rejected"},
-        {"size 2 is 61", [](TMatchEntry& e) { e.Team2.TableSizeText = "61"; }, "rejected"},
-        {"place 2 is 0", [](TMatchEntry& e) { e.Team2.PlaceText = "0"; }, "accepted"},
-        {"place 2 is 0 of 0",
+        {"size 1 one past the largest", [](TMatchEntry& e) { e.Team1.TableSizeText = Text(model::MaxTableSize + 1); },
+         "rejected"},
+        {"size 2 one past the largest", [](TMatchEntry& e) { e.Team2.TableSizeText = Text(model::MaxTableSize + 1); },
+         "rejected"},
+        {"place 2 at its least", [](TMatchEntry& e) { e.Team2.PlaceText = Text(model::MinSecondTeamPlace); },
+         "accepted"},
+        {"place 2 at its least, table size the same",
          [](TMatchEntry& e) {
-             e.Team2.PlaceText = "0";
-             e.Team2.TableSizeText = "0";
+             e.Team2.PlaceText = Text(model::MinSecondTeamPlace);
+             e.Team2.TableSizeText = Text(model::MinSecondTeamPlace);
          },
          "accepted"},
-        {"11 absent",
+        {"most absent",
          [](TMatchEntry& e) {
-             e.Team1.AbsentText = "11";
-             e.Team2.AbsentText = "11";
+             e.Team1.AbsentText = Text(model::MaxAbsent);
+             e.Team2.AbsentText = Text(model::MaxAbsent);
          },
          "accepted"},
-        {"12 absent 1", [](TMatchEntry& e) { e.Team1.AbsentText = "12"; }, "rejected"},
-        {"12 absent 2", [](TMatchEntry& e) { e.Team2.AbsentText = "12"; }, "rejected"},
-        {"rest 0 days 1", [](TMatchEntry& e) { e.Team1.RestDaysText = "0"; }, "rejected"},
-        {"rest 0 days 2", [](TMatchEntry& e) { e.Team2.RestDaysText = "0"; }, "rejected"},
-        {"size 1 of 1, team 1",
+        {"one absent too many, team 1", [](TMatchEntry& e) { e.Team1.AbsentText = Text(model::MaxAbsent + 1); },
+         "rejected"},
+        {"one absent too many, team 2", [](TMatchEntry& e) { e.Team2.AbsentText = Text(model::MaxAbsent + 1); },
+         "rejected"},
+        {"least rest",
          [](TMatchEntry& e) {
-             e.Team1.PlaceText = "1";
-             e.Team1.TableSizeText = "1";
+             e.Team1.RestDaysText = Text(model::MinRestDays);
+             e.Team2.RestDaysText = Text(model::MinRestDays);
+         },
+         "accepted"},
+        {"a day too little rest, team 1", [](TMatchEntry& e) { e.Team1.RestDaysText = Text(model::MinRestDays - 1); },
+         "rejected"},
+        {"a day too little rest, team 2", [](TMatchEntry& e) { e.Team2.RestDaysText = Text(model::MinRestDays - 1); },
+         "rejected"},
+        {"single-place table, team 1",
+         [](TMatchEntry& e) {
+             e.Team1.PlaceText = Text(model::SinglePlaceTable);
+             e.Team1.TableSizeText = Text(model::SinglePlaceTable);
          },
          "rejected"},
-        {"size 1 of 1, team 2",
+        {"single-place table, team 2",
          [](TMatchEntry& e) {
-             e.Team2.PlaceText = "1";
-             e.Team2.TableSizeText = "1";
+             e.Team2.PlaceText = Text(model::SinglePlaceTable);
+             e.Team2.TableSizeText = Text(model::SinglePlaceTable);
          },
          "rejected"},
         {"pasted blanks and signs",
          [](TMatchEntry& e) {
-             e.Team1.PlaceText = "  +3";
-             e.Team2.RestDaysText = " 2";
+             e.Team1.PlaceText = "  +" + e.Team1.PlaceText;
+             e.Team2.RestDaysText = " " + e.Team2.RestDaysText;
          },
          "accepted"},
-        {"pasted trailing blank", [](TMatchEntry& e) { e.Team1.PlaceText = "3 "; },
-         "error: '3 ' is not a valid integer value"},
+        {"pasted trailing blank", [](TMatchEntry& e) { e.Team1.PlaceText += " "; },
+         "error: '" + WorkedExample().Team1.PlaceText + " ' is not a valid integer value"},
         {"hex passes the check", [](TMatchEntry& e) { e.Team1.AbsentText = "$2"; }, "accepted"},
     });
 }
@@ -116,6 +145,7 @@ TEST(CheckEntry, ConditionsAndTheirLimits)
 // fails first hides every later unreadable text.
 TEST(CheckEntry, ReportsTheFirstUnreadableTextInReadingOrder)
 {
+    const TMatchEntry example = WorkedExample();
     auto allUnreadable = [](TMatchEntry& e) {
         for (TTeamEntry* t : {&e.Team1, &e.Team2}) {
             t->PlaceText = t == &e.Team1 ? "p1" : "p2";
@@ -131,14 +161,14 @@ TEST(CheckEntry, ReportsTheFirstUnreadableTextInReadingOrder)
         {"team 1 size",
          [&](TMatchEntry& e) {
              allUnreadable(e);
-             e.Team1.PlaceText = "3";
+             e.Team1.PlaceText = example.Team1.PlaceText;
          },
          "error: 'n1' is not a valid integer value"},
         {"team 2 place",
          [&](TMatchEntry& e) {
              allUnreadable(e);
-             e.Team1.PlaceText = "3";
-             e.Team1.TableSizeText = "16";
+             e.Team1.PlaceText = example.Team1.PlaceText;
+             e.Team1.TableSizeText = example.Team1.TableSizeText;
          },
          "error: 'p2' is not a valid integer value"},
         {"team 2 size",
@@ -172,7 +202,7 @@ TEST(CheckEntry, ReportsTheFirstUnreadableTextInReadingOrder)
         {"place 0 hides later texts",
          [&](TMatchEntry& e) {
              allUnreadable(e);
-             e.Team1.PlaceText = "0";
+             e.Team1.PlaceText = Text(model::MinFirstTeamPlace - 1);
          },
          "rejected"},
         {"missing list hides texts",
@@ -183,7 +213,7 @@ TEST(CheckEntry, ReportsTheFirstUnreadableTextInReadingOrder)
          "rejected"},
         {"too many absent hides rest days",
          [](TMatchEntry& e) {
-             e.Team1.AbsentText = "12";
+             e.Team1.AbsentText = Text(model::MaxAbsent + 1);
              e.Team1.RestDaysText = "x";
          },
          "rejected"},
@@ -194,10 +224,12 @@ TEST(CheckEntry, ReportsTheFirstUnreadableTextInReadingOrder)
 TEST(CheckEntry, RejectsNegativeAbsentCountsAndSecondPlace)
 {
     ExpectOutcomes({
-        {"negative absent 1", [](TMatchEntry& e) { e.Team1.AbsentText = "-1"; }, "rejected"},
+        {"absent 1 below the least", [](TMatchEntry& e) { e.Team1.AbsentText = Text(model::MinAbsent - 1); },
+         "rejected"},
         {"negative absent 2", [](TMatchEntry& e) { e.Team2.AbsentText = "-50"; }, "rejected"},
         {"hex pattern of -1", [](TMatchEntry& e) { e.Team2.AbsentText = "$FFFFFFFF"; }, "rejected"},
-        {"negative place 2", [](TMatchEntry& e) { e.Team2.PlaceText = "-5"; }, "rejected"},
+        {"place 2 below the least", [](TMatchEntry& e) { e.Team2.PlaceText = Text(model::MinSecondTeamPlace - 1); },
+         "rejected"},
         {"negative place and size 2",
          [](TMatchEntry& e) {
              e.Team2.PlaceText = "-900";
@@ -213,7 +245,7 @@ TEST(CheckEntry, RejectsNegativeAbsentCountsAndSecondPlace)
         // The mended conditions come last: earlier failures still win.
         {"unreadable rest days first",
          [](TMatchEntry& e) {
-             e.Team1.AbsentText = "-1";
+             e.Team1.AbsentText = Text(model::MinAbsent - 1);
              e.Team2.RestDaysText = "?";
          },
          "error: '?' is not a valid integer value"},
@@ -223,7 +255,8 @@ TEST(CheckEntry, RejectsNegativeAbsentCountsAndSecondPlace)
 TEST(CheckEntry, ValuesTheWindowCannotProduceAreNotChosen)
 {
     ExpectOutcomes({
-        {"six stars", [](TMatchEntry& e) { e.Team1.Stars = 6; }, "rejected"},
+        {"a star more than rated",
+         [](TMatchEntry& e) { e.Team1.Stars = static_cast<int>(model::StarBonus.size()) + 1; }, "rejected"},
         {"negative stars", [](TMatchEntry& e) { e.Team2.Stars = -1; }, "rejected"},
         {"venue 3", [](TMatchEntry& e) { e.Team1.Venue = 3; }, "rejected"},
         {"venue 2 is -7", [](TMatchEntry& e) { e.Team2.Venue = -7; }, "rejected"},

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/compute_request.h"
+#include "core/model.h"
 #include "tests/core/sample_entries.h"
 
 namespace kickora {
@@ -31,7 +32,8 @@ TEST(RunComputeRequest, GivesTheOneOutcomeOfTheRequest)
         {"worked example", [](TMatchEntry&) {},
          samples::WorkedExampleResults(",")[0] + " / " + samples::WorkedExampleResults(",")[1]},
         {"no stars", [](TMatchEntry& e) { e.Team1.Stars = 0; }, "rejected"},
-        {"place 0", [](TMatchEntry& e) { e.Team1.PlaceText = "0"; }, "rejected"},
+        {"place below the least",
+         [](TMatchEntry& e) { e.Team1.PlaceText = std::to_string(model::MinFirstTeamPlace - 1); }, "rejected"},
         {"empty place", [](TMatchEntry& e) { e.Team1.PlaceText.clear(); }, "error: '' is not a valid integer value"},
         {"hexadecimal table size", [](TMatchEntry& e) { e.Team1.TableSizeText = e.Team2.TableSizeText = "$10"; },
          "error: '$10' is not a valid floating point value"},

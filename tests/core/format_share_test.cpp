@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/format_share.h"
+#include "tests/worked_example.h"
 
 namespace kickora {
 namespace {
@@ -17,11 +18,11 @@ struct TFormatCase {
 TEST(FormatShare, RoundsOnceHalfAwayFromZeroToTwoDecimalsAndFourDigits)
 {
     const TFormatCase cases[] = {
-        {66.0365, "66.04"},
+        {12.3456, "12.35"},
         {0.5, "0.50"},
-        {53.125, "53.13"},  // an exact tie rounds up
-        {46.875, "46.88"},
-        {53.12499999999999, "53.12"},  // just below the tie
+        {12.125, "12.13"},  // an exact tie rounds up
+        {87.875, "87.88"},
+        {std::nextafter(12.125, 0.0), "12.12"},  // just below the tie
         {0.125, "0.13"},
         {0.005, "0.01"},  // the double lies just above 0.005
         {0.0049, "0.00"},
@@ -40,7 +41,7 @@ TEST(FormatShare, RoundsOnceHalfAwayFromZeroToTwoDecimalsAndFourDigits)
         {1e10, "10000000000.00"},
         {1e-300, "0.00"},
         {std::numeric_limits<double>::denorm_min(), "0.00"},
-        {-66.0365, "-66.04"},
+        {-12.3456, "-12.35"},
         {-0.005, "-0.01"},
         {-0.004, "0.00"},  // no sign on a zero
         {-12345.678, "-12350.00"},
@@ -63,8 +64,21 @@ TEST(FormatShare, LargestDoubleIsFixedWithFourSignificantDigits)
 
 TEST(FormatShare, UsesTheGivenSeparator)
 {
-    EXPECT_EQ(FormatShare(66.0365, ","), "66,04");
+    EXPECT_EQ(FormatShare(12.3456, ","), "12,35");
     EXPECT_EQ(FormatShare(0.5, "٫"), "0٫50");  // a separator of more than one byte
+}
+
+// The model's exact shares, its ties among them, print as its figures.
+TEST(FormatShare, PrintsTheModelsExactSharesAsItsFigures)
+{
+    for (const auto& example : samples::ModelExamples()) {
+        if (!example.Exact) continue;
+        for (std::size_t team = 0; team < 2; ++team)
+            for (const char* separator : {".", ","})
+                EXPECT_EQ(FormatShare((*example.Exact)[team], separator),
+                          samples::ShareText(example.Printed[team], separator))
+                    << example.Name << ", team " << team + 1;
+    }
 }
 
 // The expansion to 18 significant digits can round a value up onto a tie

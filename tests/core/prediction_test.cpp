@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <iomanip>
+#include <iterator>
 #include <string>
 
 #include "core/extended.h"
 #include "core/scoring.h"
+#include "tests/core/extended_types.h"
 #include "tests/core/sample_entries.h"
 
 namespace kickora {
@@ -19,8 +23,12 @@ protected:
     static TPredictionResult Run(const TMatchEntry& entry, std::string_view separator = ".")
     {
         const TCheckResult checked = CheckEntry(entry);
-        EXPECT_TRUE(std::holds_alternative<TAcceptedEntry>(checked));
-        return scoring::Compute<X>(std::get<TAcceptedEntry>(checked), separator);
+        const auto* accepted = std::get_if<TAcceptedEntry>(&checked);
+        if (accepted == nullptr) {
+            ADD_FAILURE() << "the check refuses the entry: is it within the limits of core/model.h?";
+            return TPrediction{};
+        }
+        return scoring::Compute<X>(*accepted, separator);
     }
     static TPrediction Predict(const TMatchEntry& entry, std::string_view separator = ".")
     {
@@ -30,69 +38,16 @@ protected:
     }
 };
 
-using ExtendedTypes = ::testing::Types<
-#if defined(KICKORA_HAVE_X87_LONG_DOUBLE) && defined(KICKORA_HAVE_MPFR)
-    THardwareExtended, TPortableExtended
-#elif defined(KICKORA_HAVE_X87_LONG_DOUBLE)
-    THardwareExtended
-#else
-    TPortableExtended
-#endif
-    >;
 TYPED_TEST_SUITE(Scoring, ExtendedTypes);
-
-struct TExample {
-    const char* Name;
-    TMatchEntry Entry;
-    std::string Text1;
-    std::string Text2;
-};
 
 TYPED_TEST(Scoring, PrintsTheModelsFigures)
 {
-    const TExample examples[] = {
-        {"worked example", WorkedExample(), WorkedExampleResults(".")[0], WorkedExampleResults(".")[1]},
-        {"identical, neutral",
-         {Team("A", 3, VenueNeutral, {W, D, L, W, D}, "4", "20", "1", "3"),
-          Team("B", 3, VenueNeutral, {W, D, L, W, D}, "4", "20", "1", "3")},
-         "A - 50.00%",
-         "B - 50.00%"},
-        {"identical, away",
-         {Team("A", 5, VenueAway, {L, L, L, L, L}, "20", "20", "11", "1"),
-          Team("B", 5, VenueAway, {L, L, L, L, L}, "20", "20", "11", "1")},
-         "A - 50.00%",
-         "B - 50.00%"},
-        // 10.766667 against 9.5 gives exactly 53.125 and 46.875, which round up.
-        {"tie rounds up",
-         {Team("A", 4, VenueNeutral, {D, L, L, W, W}, "25", "46", "4", "5"),
-          Team("B", 3, VenueNeutral, {D, D, L, L, W}, "1", "4", "0", "4")},
-         "A - 53.13%",
-         "B - 46.88%"},
-        {"lowest against highest",
-         {Team("Low", 1, VenueAway, {L, L, L, L, L}, "20", "20", "11", "1"),
-          Team("High", 5, VenueHome, {W, W, W, W, W}, "1", "20", "0", "7")},
-         "Low - 4.11%",
-         "High - 95.89%"},
-        {"both at the floor, table of 2",
-         {Team("A", 1, VenueNeutral, {L, L, L, L, L}, "1", "2", "11", "1"),
-          Team("B", 1, VenueNeutral, {L, L, L, L, L}, "2", "2", "11", "1")},
-         "A - 67.86%",
-         "B - 32.14%"},
-        {"second place 0 of 2 counts double",
-         {Team("A", 1, VenueNeutral, {L, L, L, L, L}, "2", "2", "11", "1"),
-          Team("B", 1, VenueNeutral, {L, L, L, L, L}, "0", "2", "11", "1")},
-         "A - 23.68%",
-         "B - 76.32%"},
-        {"pasted blanks and signs read as numbers",
-         {Team("Команда 1", 4, VenueHome, {W, W, D, L, W}, " +3", "  16", "+2", "5"),
-          Team("Команда 2", 3, VenueAway, {D, L, W, W, D}, "8", "16", "-0", "$2")},
-         WorkedExampleResults(".")[0],
-         WorkedExampleResults(".")[1]},
-    };
-    for (const auto& example : examples) {
+    for (const auto& example : ModelExamples()) {
+        SCOPED_TRACE(example.Name);
         const TPrediction p = this->Predict(example.Entry);
-        EXPECT_EQ(p.ResultText1.Text(), example.Text1) << example.Name;
-        EXPECT_EQ(p.ResultText2.Text(), example.Text2) << example.Name;
+        const auto lines = ResultLines(example, ".");
+        EXPECT_EQ(p.ResultText1.Text(), lines[0]) << example.Name;
+        EXPECT_EQ(p.ResultText2.Text(), lines[1]) << example.Name;
         EXPECT_GT(p.Share1, 0) << example.Name;
         EXPECT_GT(p.Share2, 0) << example.Name;
     }
@@ -100,21 +55,39 @@ TYPED_TEST(Scoring, PrintsTheModelsFigures)
 
 TYPED_TEST(Scoring, KeepsExactSharesWhereTheModelMakesThem)
 {
-    const TPrediction tie = this->Predict({Team("A", 4, VenueNeutral, {D, L, L, W, W}, "25", "46", "4", "5"),
-                                           Team("B", 3, VenueNeutral, {D, D, L, L, W}, "1", "4", "0", "4")});
-    EXPECT_EQ(tie.Share1, 53.125);
-    EXPECT_EQ(tie.Share2, 46.875);
+    for (const auto& example : ModelExamples()) {
+        if (!example.Exact) continue;
+        SCOPED_TRACE(example.Name);
+        const TPrediction p = this->Predict(example.Entry);
+        EXPECT_EQ(p.Share1, (*example.Exact)[0]) << example.Name << ": " << std::setprecision(17) << p.Share1;
+        EXPECT_EQ(p.Share2, (*example.Exact)[1]) << example.Name << ": " << std::setprecision(17) << p.Share2;
+    }
+}
 
-    const TPrediction even = this->Predict({Team("A", 2, VenueNeutral, {W, L, D, W, L}, "7", "9", "3", "2"),
-                                            Team("B", 2, VenueNeutral, {W, L, D, W, L}, "7", "9", "3", "2")});
-    EXPECT_EQ(even.Share1, 50.0);
-    EXPECT_EQ(even.Share2, 50.0);
+// Blanks before a number, a sign, and a hexadecimal rest-days text: the
+// integer reading of the rest days takes it, and the decimal reading the rest.
+TYPED_TEST(Scoring, ReadsPastedBlanksAndSignsAsNumbers)
+{
+    const TMatchEntry plain = WorkedExample();
+    TMatchEntry pasted = plain;
+    pasted.Team1.PlaceText = " +" + plain.Team1.PlaceText;
+    pasted.Team1.TableSizeText = "  " + plain.Team1.TableSizeText;
+    pasted.Team1.AbsentText = "+" + plain.Team1.AbsentText;
+    pasted.Team2.AbsentText = "-" + plain.Team2.AbsentText;
+    const std::string& days = plain.Team2.RestDaysText;
+    int value = 0;
+    std::from_chars(days.data(), days.data() + days.size(), value);
+    char hex[8];
+    pasted.Team2.RestDaysText = "$" + std::string(hex, std::to_chars(std::begin(hex), std::end(hex), value, 16).ptr);
+    const TPrediction p = this->Predict(pasted);
+    EXPECT_EQ(p.ResultText1.Text(), WorkedExampleResults(".")[0]);
+    EXPECT_EQ(p.ResultText2.Text(), WorkedExampleResults(".")[1]);
 }
 
 TYPED_TEST(Scoring, PlaceZeroOfZeroAddsNothing)
 {
     TMatchEntry bottom = WorkedExample();
-    bottom.Team2.PlaceText = "16";  // Standing 0.0
+    bottom.Team2.PlaceText = bottom.Team2.TableSizeText;  // Standing 0.0
     TMatchEntry empty = WorkedExample();
     empty.Team2.PlaceText = "0";
     empty.Team2.TableSizeText = "0";  // Standing 0 / -1 = -0.0
@@ -158,7 +131,7 @@ TYPED_TEST(Scoring, PanelCaptionsAreTheNamesBetweenBlanks)
     EXPECT_EQ(p.PanelCaption2.Text(), " Зенит ");
     for (const TNamedText& text : {p.ResultText1, p.PanelCaption1}) EXPECT_EQ(text.Name, "A - 1%");
     EXPECT_EQ(p.ResultText1.Before, "");
-    EXPECT_EQ(p.ResultText1.After, " - 66.04%");
+    EXPECT_EQ(p.ResultText1.After, AfterName(ModelExamples().front().Printed[0], "."));
     EXPECT_EQ(p.PanelCaption2.Before, " ");
     EXPECT_EQ(p.PanelCaption2.Name, "Зенит");
     EXPECT_EQ(p.PanelCaption2.After, " ");

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include "core/model.h"
+
 namespace {
 
 // Characters a keyboard, an on-screen keyboard or an input method can send,
@@ -79,14 +81,21 @@ QString TypedText(TRandom& random)
 
 QString PlausibleNumber(TRandom& random, TTeamRow row)
 {
-    // One value in ten lies a little outside what the check accepts.
+    using namespace kickora::model;
+    // One value in ten lies a little outside what the check accepts. Places
+    // within the check's lie in the smallest table, so that they fit any.
+    constexpr int SmallestTable = 16;
     const bool outside = random.Percent(10);
     switch (row) {
-    case TTeamRow::Place: return QString::number(outside ? random.Between(0, 70) : random.Between(1, 16));
+    case TTeamRow::Place:
+        return QString::number(outside ? random.Between(MinFirstTeamPlace - 1, MaxTableSize + 10)
+                                       : random.Between(MinFirstTeamPlace, SmallestTable));
     case TTeamRow::TableSize:
-        return QString::number(outside ? random.Pick(std::array<int, 5>{0, 1, 61, 99, 100}) : random.Between(16, 60));
-    case TTeamRow::Absent: return QString::number(outside ? random.Between(12, 30) : random.Between(0, 11));
-    case TTeamRow::RestDays: return QString::number(outside ? 0 : random.Between(1, 9));
+        return QString::number(outside ? random.Pick(std::array<int, 5>{0, SinglePlaceTable, MaxTableSize + 1, 99, 100})
+                                       : random.Between(SmallestTable, MaxTableSize));
+    case TTeamRow::Absent:
+        return QString::number(outside ? random.Between(MaxAbsent + 1, 30) : random.Between(MinAbsent, MaxAbsent));
+    case TTeamRow::RestDays: return QString::number(outside ? MinRestDays - 1 : random.Between(MinRestDays, 9));
     // Rows without a numeric field.
     case TTeamRow::Name:
     case TTeamRow::Class:

@@ -346,7 +346,8 @@ private slots:
             for (std::size_t i = 0; i < NumericRows; ++i) fill(Team(team).Numeric[i], *values.NumericTexts()[i]);
         }
         QCOMPARE(Accessible(Team(2).Venue)->text(QAccessible::Value), QStringLiteral("Гостевой"));  // the mirror
-        QCOMPARE(Accessible(Team(2).TableSize())->text(QAccessible::Value), QStringLiteral("16"));
+        QCOMPARE(Accessible(Team(2).TableSize())->text(QAccessible::Value),
+                 QString::fromStdString(example.Team1.TableSizeText));
 
         QPushButton* button = Controls().Button;
         const auto box = CatchMessageBox([&] {

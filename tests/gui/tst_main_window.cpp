@@ -12,6 +12,7 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
+#include "core/model.h"
 #include "main_window_controls.h"
 #include "tests/gui/main_window_fixture.h"
 #include "ui/widgets/palette_looks.h"
@@ -304,8 +305,12 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<int>("icon");
         QTest::addColumn<QString>("text");
-        QTest::newRow("place 0") << TTeamRow::Place << "0" << int(QMessageBox::NoIcon) << Warning;
-        QTest::newRow("table size 61") << TTeamRow::TableSize << "61" << int(QMessageBox::NoIcon) << Warning;
+        QTest::newRow("place below the least")
+            << TTeamRow::Place << QString::number(kickora::model::MinFirstTeamPlace - 1) << int(QMessageBox::NoIcon)
+            << Warning;
+        QTest::newRow("table size past the largest")
+            << TTeamRow::TableSize << QString::number(kickora::model::MaxTableSize + 1) << int(QMessageBox::NoIcon)
+            << Warning;
         QTest::newRow("empty place") << TTeamRow::Place << "" << int(QMessageBox::Critical)
                                      << "'' is not a valid integer value.";
         QTest::newRow("blank after rest days")
