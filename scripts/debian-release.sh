@@ -20,3 +20,12 @@ require_clang_version() {
         exit 1
     fi
 }
+
+# `require_debian_12 WHAT` fails the run on any other system: WHAT is made
+# or checked on Debian 12 only.
+require_debian_12() {
+    if [[ $debian_release != 12 ]]; then
+        echo "error: $1 runs on Debian 12 only, not on $(. /etc/os-release && echo "$PRETTY_NAME")" >&2
+        exit 1
+    fi
+}
