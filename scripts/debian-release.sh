@@ -21,11 +21,11 @@ require_clang_version() {
     fi
 }
 
-# `require_debian_12 WHAT` fails the run on any other system: WHAT is made
-# or checked on Debian 12 only.
+# `require_debian_12 COMMAND` fails the run, naming COMMAND, on any other
+# system than Debian 12.
 require_debian_12() {
     if [[ $debian_release != 12 ]]; then
-        echo "error: $1 runs on Debian 12 only, not on $(. /etc/os-release && echo "$PRETTY_NAME")" >&2
+        echo "error: $1 runs on Debian 12 only (see README.md), not on $(. /etc/os-release && echo "$PRETTY_NAME")" >&2
         exit 1
     fi
 }

@@ -16,7 +16,7 @@ source scripts/cross-builds.sh
 source scripts/debian-release.sh
 
 # A release is made on Debian 12 (scripts/release.sh says why).
-require_debian_12 "The release check"
+require_debian_12 scripts/test-release.sh
 step "Packages for the release checks" scripts/deps.sh git debootstrap \
     "${windows_build_packages[@]}" "${windows_test_packages[@]}"
 require x86_64-w64-mingw32-objdump "the check of kickora.exe's resources"
