@@ -89,11 +89,12 @@ TSummary Summarize(std::vector<double> values)
 struct TSeries {
     std::vector<double> Wall, Cpu, Rss;
 };
+// Named, as clang-format 14 writes "TSeries::*values" and 19 "TSeries::* values".
+using TMeasure = std::vector<double> TSeries::*;
 
 // One row: each probe's median and quartiles, then each probe's ratio to the
 // bare window (the last probe).
-void PrintRow(const char* what, const std::vector<TSeries>& series, std::vector<double> TSeries::*values,
-              const char* unit)
+void PrintRow(const char* what, const std::vector<TSeries>& series, TMeasure values, const char* unit)
 {
     std::printf("%-21s", what);
     std::vector<double> medians;

@@ -7,6 +7,7 @@
 # benchmarks, the Windows and the arm64 builds); name:ARCH adds ARCH to
 # dpkg's architectures.
 set -euo pipefail
+source "$(dirname "$0")/debian-release.sh"
 
 program_packages=(
     build-essential cmake ninja-build pkg-config
@@ -32,9 +33,11 @@ test_packages=(
     libmpfr-dev libgmp-dev libgtest-dev
     # The validators of the desktop entry and the metainfo, and the Debian package.
     desktop-file-utils appstream dpkg-dev file
-    # The sanitizer run, the fuzzers (libFuzzer) and clang-tidy; llvm-14
-    # brings the symbolizer that puts names into sanitizer reports.
-    clang-14 libclang-rt-14-dev llvm-14 clang-tidy-14 clang-format-14
+    # The sanitizer run, the fuzzers (libFuzzer), clang-tidy and the layout
+    # check, with the release's own Clang; llvm brings the symbolizer that
+    # puts names into sanitizer reports.
+    "clang-$clang_version" "libclang-rt-$clang_version-dev" "llvm-$clang_version"
+    "clang-tidy-$clang_version" "clang-format-$clang_version"
     # The sanitizer build compiles the benchmarks too, for clang-tidy.
     libbenchmark-dev
     # The window over the accessibility bus: a private D-Bus session, the
@@ -46,6 +49,7 @@ packages=("${program_packages[@]}")
 if [[ ${1:-} == --program ]]; then
     shift
 else
+    require_clang_version
     packages+=("${test_packages[@]}")
 fi
 packages+=("$@")

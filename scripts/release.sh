@@ -15,6 +15,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/steps.sh
 source scripts/cross-builds.sh
+source scripts/debian-release.sh
+
+# Made on Debian 12, the Debian packages depend on Debian 12's Qt libraries,
+# which Debian 13 has too; made on Debian 13 they would depend on its
+# renamed ones (libqt6core6t64), which Debian 12 lacks.
+require_debian_12 scripts/release.sh
 
 platforms=("$@")
 ((${#platforms[@]})) || platforms=(amd64 arm64 windows)

@@ -6,14 +6,19 @@
 # packages' files, architecture and dependencies; the zip's files and
 # notices; kickora.exe's resources; the installer's version information,
 # footer and pictures; and the installer installed under Wine over an
-# earlier version and over itself, started and uninstalled again.
+# earlier version and over itself, started and uninstalled again. The amd64
+# package is also installed with apt-get into a bare Debian 13 and started.
 # The sources must be committed: the second release is made from HEAD.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/steps.sh
 source scripts/cross-builds.sh
+source scripts/debian-release.sh
 
-step "Packages for the release checks" scripts/deps.sh git "${windows_build_packages[@]}" "${windows_test_packages[@]}"
+# A release is made on Debian 12 (scripts/release.sh says why).
+require_debian_12 scripts/test-release.sh
+step "Packages for the release checks" scripts/deps.sh git debootstrap \
+    "${windows_build_packages[@]}" "${windows_test_packages[@]}"
 require x86_64-w64-mingw32-objdump "the check of kickora.exe's resources"
 require xvfb-run "the installer's check"
 if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
@@ -77,6 +82,15 @@ check_debian_packages() {
     done
 }
 step "The release's Debian packages" check_debian_packages
+
+# The package made on Debian 12 is for today's Debian stable too: installed
+# by apt-get with what it depends on into a bare Debian 13, then started.
+check_on_debian_13() {
+    local sudo=""
+    [[ $(id -u) -eq 0 ]] || sudo=sudo
+    $sudo tests/packaging/check_package_on_debian.sh trixie "dist/kickora_${version}_amd64.deb"
+}
+step "The amd64 package on a bare Debian 13" check_on_debian_13
 
 check_zip() {
     local qt

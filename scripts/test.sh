@@ -5,6 +5,8 @@
 # arithmetic, and built by Clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer, where it also fuzzes the prediction core for a
 # minute per fuzz target. Last, clang-tidy checks the project's sources.
+# Clang, clang-tidy and clang-format are the Debian release's own
+# (scripts/debian-release.sh): 14 on Debian 12, 19 on Debian 13.
 # Warnings are errors throughout. Every stage runs: a tool that is missing
 # fails the run.
 #
@@ -14,16 +16,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/steps.sh
+source scripts/debian-release.sh
 
 step "Packages" scripts/deps.sh
-require clang-format-14 "the layout check"
-require clang++-14 "the sanitizer build and fuzzing"
-require run-clang-tidy-14 "clang-tidy"
+echo "Clang $clang_version, Debian $debian_release's own"
+require "clang-format-$clang_version" "the layout check"
+require "clang++-$clang_version" "the sanitizer build and fuzzing"
+require "run-clang-tidy-$clang_version" "clang-tidy"
 
 jobs=$(nproc)
 
 check_layout() {
-    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror || return 1
+    git ls-files -z '*.cpp' '*.h' | xargs -0 "clang-format-$clang_version" --dry-run --Werror || return 1
     # A project header is included by its path from the project root
     # ("core/prediction.h"); only the files at the root and the generated
     # ones are named alone.
@@ -71,14 +75,14 @@ run_sanitized_suite() {
     # the libraries the tests load (Qt, MPFR, GoogleTest) has needed one. The
     # benchmarks are built here too, so that clang-tidy sees their sources.
     ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 \
-        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 CC=clang-14 CXX=clang++-14 \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 CC="clang-$clang_version" CXX="clang++-$clang_version" \
         run_suite build/sanitize -DKICKORA_FUZZ=ON -DKICKORA_BENCHMARKS=ON
 }
 
 run_clang_tidy() {
     # The project's own sources only, not the code that moc and uic generate
     # into the build directory.
-    run-clang-tidy-14 -p build/sanitize -j "$jobs" -quiet \
+    "run-clang-tidy-$clang_version" -p build/sanitize -j "$jobs" -quiet \
         "^$PWD/(core|fuzz|ui|tests|resources|bench|scripts)/.*\\.cpp\$|^$PWD/[^/]+\\.cpp\$"
 }
 

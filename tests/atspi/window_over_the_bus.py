@@ -303,10 +303,12 @@ def empty_lines_have_no_name(d):
 
 def read_run_by_run(field):
     """A field's text as Orca reads a line: run of text attributes by run, each from its start to its end."""
+    # get_text() and get_selection() are called through Atspi.Text, here and below: libatspi 2.56 gives
+    # Atspi.Accessible methods of those names, which hide Atspi.Text's on what get_text_iface() returns.
     text, read, offset = field.get_text_iface(), "", 0
     while offset < text.get_character_count():
         _, start, end = text.get_attribute_run(offset, False)
-        read += text.get_text(max(start, offset), end)
+        read += Atspi.Text.get_text(text, max(start, offset), end)
         offset = max(end, offset + 1)
     return read
 
@@ -316,11 +318,11 @@ def name_fields_read_whole(d):
     names = [team["name_field"] for team in WINDOW["teams"]]
     for name, typed in ((names[0], None), (names[1], None), (names[1], "Динамо Брест 1960")):
         field = d.named[name]
-        before = field.get_text_iface().get_text(0, -1)
+        before = Atspi.Text.get_text(field.get_text_iface(), 0, -1)
         if typed:
             field.get_editable_text_iface().set_text_contents(typed)
             d.settle()
-        whole = field.get_text_iface().get_text(0, -1)
+        whole = Atspi.Text.get_text(field.get_text_iface(), 0, -1)
         read = read_run_by_run(field)
         check(whole and read == whole and whole == (typed or before),
               f"«{name}» reads whole run by run: {read!r} of {whole!r}")
@@ -337,7 +339,7 @@ def tab_tells_focus_not_selection(d):
     d.key("Tab")
     mine = [e[0] for e in d.since(mark) if e[2] == name.get_name()]
     text = name.get_text_iface()
-    chosen = text.get_selection(0)
+    chosen = Atspi.Text.get_selection(text, 0)
     check("object:state-changed:focused" in mine and "object:text-selection-changed" not in mine
           and (chosen.start_offset, chosen.end_offset) == (0, text.get_character_count()),
           f"Tab onto team 2's name: its events {mine}, its selection {chosen.start_offset}-{chosen.end_offset}")

@@ -105,8 +105,8 @@ TEST(ExtendedArithmetic, ExtremesMatch)
         for (double b : values) {
             const THardwareExtended ha(a), hb(b);
             const TPortableExtended pa(a), pb(b);
-            for (auto [h, p] : {std::pair{ha + hb, pa + pb}, std::pair{ha - hb, pa - pb}, std::pair{ha * hb, pa * pb},
-                                std::pair{ha / hb, pa / pb}}) {
+            for (const auto& [h, p] : {std::pair{ha + hb, pa + pb}, std::pair{ha - hb, pa - pb},
+                                       std::pair{ha * hb, pa * pb}, std::pair{ha / hb, pa / pb}}) {
                 EXPECT_TRUE(SameExtended(h.Raw(), p.ToLongDouble())) << std::hexfloat << a << " " << b;
                 EXPECT_TRUE(SameDouble(h.ToDouble(), p.ToDouble())) << std::hexfloat << a << " " << b;
             }

@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# Installs a Debian package of Kickora as its users install it, with apt-get,
+# into a bare root of the Debian release named (debootstrap's minbase, from
+# the machine's own Debian mirror), with the packages it depends on and none
+# it only recommends. Then starts the installed program on a virtual display
+# and checks that its window shows, that it keeps running and that neither it
+# nor a Qt plugin installed with it lacks a library. The root lives in a new
+# folder, which is unmounted and removed on every exit.
+#   tests/packaging/check_package_on_debian.sh SUITE PACKAGE    (as root)
+# Needs debootstrap, Xvfb and xwininfo on the machine.
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/steps.sh"
+
+suite=$1
+package=$(realpath "$2")
+require debootstrap "making the bare root"
+require Xvfb "the virtual display"
+require xwininfo "seeing the window"
+
+# The mirror the machine's own packages come from, not its security archive.
+mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/*.sources 2>/dev/null | grep -v security | head -n 1) || true
+[[ -n $mirror ]] ||
+    mirror=$(awk '$1 == "deb" && !/security/ { for (i = 2; i <= NF; i++) if ($i ~ /:\/\//) { print $i; exit } }' \
+        /etc/apt/sources.list 2>/dev/null) || true
+mirror=${mirror%% *}
+if [[ -z $mirror ]]; then
+    echo "error: no Debian mirror found in the apt sources" >&2
+    exit 1
+fi
+
+work=$(realpath "$(mktemp -d "${TMPDIR:-/var/tmp}/kickora-on-$suite.XXXXXX")")
+root=$work/root
+xvfb=""
+cleanup() {
+    # Each step goes on whatever the one before it gave, and reports nothing.
+    set +e
+    trap - ERR
+    # What still runs in the root (the program, when a check failed) is ended
+    # by its id, and the display too, before the root's mounts go.
+    local pid mount
+    for pid in $(ls /proc | grep -E '^[0-9]+$'); do
+        [[ $(readlink "/proc/$pid/root" 2>/dev/null) == "$root" ]] && kill -9 "$pid" 2>/dev/null
+    done
+    [[ -z $xvfb ]] || kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    # Ours (/proc), and any a debootstrap that was stopped left behind; the
+    # innermost first.
+    for mount in $(awk -v root="$root/" 'index($2, root) == 1 { print $2 }' /proc/mounts | sort -r); do
+        umount "$mount"
+    done
+    # Never removed while anything is still mounted in it.
+    if grep -q " $root/" /proc/mounts; then
+        echo "error: $root still has mounts; left in place" >&2
+        return
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+make_root() {
+    echo "Debian $suite from $mirror into $root"
+    debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$work/debootstrap.log" 2>&1 || {
+        tail -n 20 "$work/debootstrap.log" >&2
+        return 1
+    }
+    mount -t proc proc "$root/proc"
+}
+step "A bare Debian $suite root" make_root
+
+# A bare environment in the root, as a new login has.
+root_env=(/usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8)
+in_root() {
+    chroot "$root" "${root_env[@]}" "$@"
+}
+
+install_package() {
+    cp "$package" "$root/tmp/"
+    in_root apt-get update -qq
+    in_root DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "/tmp/$(basename "$package")" >"$work/apt.log" 2>&1 || {
+        tail -n 30 "$work/apt.log" >&2
+        return 1
+    }
+    echo "apt-get set up $(grep -c '^Setting up' "$work/apt.log") packages: kickora and what it depends on."
+    # What it runs with there.
+    in_root dpkg-query -W -f='${db:Status-Abbrev}${Package} ${Version}\n' kickora 'libqt6*' qt6-qpa-plugins |
+        sed -n 's/^ii *//p'
+}
+step "The package installed with apt-get" install_package
+
+start_program() {
+    # A display of its own: -displayfd takes a number no other server on the
+    # machine has, in the abstract socket namespace too, which the chroot
+    # shares (it is the network namespace's) and through which the program
+    # reaches the display.
+    mkfifo "$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+    local display=""
+    read -r display <"$work/display" || true
+    if [[ -z $display ]]; then
+        cat "$work/xvfb.log" >&2
+        echo "error: Xvfb did not start" >&2
+        return 1
+    fi
+
+    chroot "$root" "${root_env[@]}" DISPLAY=":$display" QT_QPA_PLATFORM=xcb /usr/bin/kickora \
+        >"$work/kickora.log" 2>&1 &
+    local program=$! shown="" tree
+    # However long a busy machine takes to start it, up to two minutes.
+    for _ in $(seq 240); do
+        tree=$(xwininfo -display ":$display" -root -tree 2>/dev/null) || true
+        if [[ $tree == *'"Kickora"'* ]]; then
+            shown=yes
+            break
+        fi
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.5
+    done
+    local running=""
+    kill -0 "$program" 2>/dev/null && running=yes
+    kill "$program" 2>/dev/null || true
+    wait "$program" 2>/dev/null || true
+    cat "$work/kickora.log"
+    [[ -n $shown ]] || { echo "error: the installed kickora showed no window titled Kickora" >&2; return 1; }
+    [[ -n $running ]] || { echo "error: the installed kickora did not keep running" >&2; return 1; }
+    echo "The installed kickora showed its window and kept running."
+
+    local missing
+    missing=$(in_root sh -c 'for f in /usr/bin/kickora $(find /usr/lib/*/qt6/plugins -name "*.so"); do
+        ldd "$f" | sed -n "s|^\(.*not found\)|$f:\1|p"; done')
+    if [[ -n $missing ]]; then
+        echo "error: libraries missing on Debian $suite:" >&2
+        echo "$missing" >&2
+        return 1
+    fi
+    echo "Neither kickora nor a Qt plugin installed with it lacks a library."
+}
+step "The installed program started" start_program
