@@ -70,7 +70,9 @@ def pump(seconds):
 PATIENCE = 1.0
 
 
-def until(condition, limit=10.0):
+def until(condition, limit=120.0):
+    """Waits until `condition` holds, as long as a busy machine takes: the limit only ends a run
+    whose event never comes."""
     end = time.monotonic() + limit * PATIENCE
     while time.monotonic() < end:
         if condition():
@@ -210,9 +212,14 @@ class Desktop:
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True, timeout=30).stdout
 
-    def key(self, *keys):
+    def key(self, *keys, heard=None):
+        """Presses the keys; with `heard`, a test of the events since, waits for what it looks for
+        before the program's quiet."""
         for k in keys:
+            mark = len(self.events)
             self.xdotool("key", k)
+            if heard:
+                until(lambda: heard(self.since(mark)))
             self.settle()
 
     def act(self, obj, action):
@@ -291,6 +298,14 @@ def _reap():
 
 # The checks -----------------------------------------------------------------------------------
 
+def announced(events):
+    return any(e[0] == "object:state-changed:showing" and e[1] == "notification" and e[3] == 1 for e in events)
+
+
+def focused_slider(events):
+    return any(e[0] == "object:state-changed:focused" and e[1] == "slider" and e[3] == 1 for e in events)
+
+
 def result_lines(d):
     area = next(o for o in walk(d.frame) if o.get_name() == WINDOW["result_area"])
     return [c for c in kids(area) if c.get_role_name() == "label"]
@@ -321,6 +336,7 @@ def name_fields_read_whole(d):
         before = Atspi.Text.get_text(field.get_text_iface(), 0, -1)
         if typed:
             field.get_editable_text_iface().set_text_contents(typed)
+            until(lambda: Atspi.Text.get_text(field.get_text_iface(), 0, -1) == typed)
             d.settle()
         whole = Atspi.Text.get_text(field.get_text_iface(), 0, -1)
         read = read_run_by_run(field)
@@ -336,7 +352,8 @@ def tab_tells_focus_not_selection(d):
     name = d.named[WINDOW["teams"][1]["name_field"]]
     d.focus_on(d.named[WINDOW["button"]])
     mark = len(d.events)
-    d.key("Tab")
+    d.key("Tab", heard=lambda events: any(e[0] == "object:state-changed:focused" and e[2] == name.get_name()
+                                          for e in events))
     mine = [e[0] for e in d.since(mark) if e[2] == name.get_name()]
     text = name.get_text_iface()
     chosen = Atspi.Text.get_selection(text, 0)
@@ -344,7 +361,7 @@ def tab_tells_focus_not_selection(d):
           and (chosen.start_offset, chosen.end_offset) == (0, text.get_character_count()),
           f"Tab onto team 2's name: its events {mine}, its selection {chosen.start_offset}-{chosen.end_offset}")
     mark = len(d.events)
-    d.key("Tab")
+    d.key("Tab", heard=lambda events: focused_slider(events))
     focused = [e for e in d.since(mark, "object:state-changed:focused") if e[3] == 1]
     left = [e[0] for e in d.since(mark) if e[2] == name.get_name()]
     check(focused and focused[-1][1] == "slider" and "object:text-selection-changed" not in left
@@ -359,6 +376,7 @@ def star_click_focuses_its_row(d):
     d.focus_on(d.named[team["name_field"]])
     mark = len(d.events)
     d.xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
+    until(lambda: focused_slider(d.since(mark)))
     d.settle()
     row = next(o for o in walk(d.frame) if o.get_role_name() == "slider"
                and o.get_name().startswith(team["star_row"] + ", "))
@@ -376,7 +394,8 @@ def empty_field_reports_focus_first(d):
     field = d.named[WINDOW["teams"][0]["rows"][-1]]
     d.focus_on(d.named[WINDOW["button"]])
     mark = len(d.events)
-    d.key("shift+Tab")
+    d.key("shift+Tab", heard=lambda events: any(e[0] == "object:state-changed:focused" and e[2] == field.get_name()
+                                                for e in events))
     mine = [e[0] for e in d.since(mark) if e[2] == field.get_name()]
     focus = "object:state-changed:focused"
     check(focus in mine and "object:text-caret-moved" not in mine[:mine.index(focus)],
@@ -388,7 +407,7 @@ def star_row_by_keys(d):
     team = WINDOW["teams"][0]
     d.focus_on(d.named[team["name_field"]])
     mark = len(d.events)
-    d.key("Tab")
+    d.key("Tab", heard=focused_slider)
     focused = [e for e in d.since(mark, "object:state-changed:focused") if e[3] == 1]
     row_name = focused[-1][2] if focused else ""
     check(focused and focused[-1][1] == "slider" and row_name.startswith(team["star_row"] + ", "),
@@ -396,7 +415,7 @@ def star_row_by_keys(d):
     stars = [d.named[star] for star in team["stars"]]
     for key, rating in (("3", 3), ("End", 5), ("Left", 4), ("Home", 1), ("Right", 2), ("4", 4)):
         mark = len(d.events)
-        d.key(key)
+        d.key(key, heard=lambda events: any(e[0] == "object:property-change:accessible-value" for e in events))
         lit = [j for j, star in enumerate(stars, 1) if "checked" in states(star)]
         row = next(o for o in walk(d.frame) if o.get_role_name() == "slider"
                    and o.get_name().startswith(team["star_row"] + ", "))
@@ -426,6 +445,7 @@ def result_is_announced(d):
     mark = len(d.events)
     d.act(button, "Press")
     until(lambda: [line.get_name() for line in result_lines(d)] == result.split("\n"))
+    until(lambda: announced(d.since(mark)))
     d.settle()
     shown = [e for e in d.since(mark, "object:state-changed:showing") if e[1] == "notification" and e[3] == 1]
     check([e[2] for e in shown] == [result],
@@ -436,6 +456,7 @@ def result_is_announced(d):
     mark = len(d.events)
     d.act(button, "Press")
     until(lambda: result_lines(d)[0].get_name() == renamed.split("\n")[0])
+    until(lambda: announced(d.since(mark)))
     d.settle()
     shown = [e[2] for e in d.since(mark, "object:state-changed:showing") if e[1] == "notification" and e[3] == 1]
     changed = sorted({e[2] for e in d.since(mark, "object:property-change:accessible-name")
