@@ -121,7 +121,9 @@ echo "== The installed program starts"
 WINEDEBUG=-all,err+module "$wine" 'C:\Program Files\Kickora\kickora.exe' >"$work/kickora.log" 2>&1 &
 program=$!
 shown=""
-for _ in $(seq 60); do
+# As long as a busy machine takes to start it: the limit, five minutes, only
+# ends a run whose window never comes.
+for _ in $(seq 600); do
     if xwininfo -root -tree | grep -q '"Kickora"'; then
         shown=yes
         break
