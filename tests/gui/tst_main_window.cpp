@@ -139,6 +139,26 @@ private slots:
         }
     }
 
+    // A row added below the last one shows only where its panel grew with it,
+    // and the button, the result area and the client area moved down.
+    void controlsLieWithinTheirPanelsAndTheClientArea()
+    {
+        const QWidget* client = Window().centralWidget();
+        for (const QWidget* area :
+             {client, static_cast<const QWidget*>(Team(1).Panel), static_cast<const QWidget*>(Team(2).Panel)}) {
+            for (const QWidget* control : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                QVERIFY2(area->rect().contains(control->geometry()),
+                         qPrintable(control->objectName() + " in " + area->objectName()));
+        }
+        const auto parts = client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            for (qsizetype j = i + 1; j < parts.size(); ++j) {
+                QVERIFY2(!parts[i]->geometry().intersects(parts[j]->geometry()),
+                         qPrintable(parts[i]->objectName() + " overlaps " + parts[j]->objectName()));
+            }
+        }
+    }
+
     void windowFillsItsClientAreaAndOpensCentred()
     {
         QWidget* client = Window().centralWidget();
