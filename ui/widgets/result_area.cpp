@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
+#include <QStyle>
 
 #include "ui/widgets/result_line.h"
 
@@ -53,11 +54,21 @@ int FirstDrawnRow(const QImage& image)
 
 TResultArea::TResultArea(QWidget* parent) : QGroupBox(parent) {}
 
+// Drawing the box and its sample text costs start-up some millions of
+// instructions: it is done again only where what decides it changed, and
+// once for lines of one top and font.
 void TResultArea::PlaceLines()
 {
+    const TDrawnWith now{style()->name(), font().key(), devicePixelRatioF(), size()};
+    if (placedFor_ && *placedFor_ == now) return;
+    placedFor_ = now;
     const int clearRow = FirstRowBelowFrameLine();
+    std::map<std::pair<int, QString>, int> shifts;  // by the line's top and font
     for (TResultLine* line : findChildren<TResultLine*>(Qt::FindDirectChildrenOnly)) {
-        line->setContentsMargins(0, ShiftToClear(*line, clearRow), 0, 0);
+        const auto key = std::make_pair(line->y(), line->font().key());
+        auto shift = shifts.find(key);
+        if (shift == shifts.end()) shift = shifts.emplace(key, ShiftToClear(*line, clearRow)).first;
+        line->setContentsMargins(0, shift->second, 0, 0);
         line->adjustSize();
     }
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include <QGroupBox>
+#include <QSize>
+#include <QString>
 
 class QLabel;
 
@@ -28,8 +32,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    struct TDrawnWith {
+        QString Style;
+        QString Font;
+        qreal Scale;
+        QSize Size;
+        friend bool operator==(const TDrawnWith&, const TDrawnWith&) = default;
+    };
+
     // The first device row below the frame's top line; 0 where none is drawn.
     int FirstRowBelowFrameLine();
     // How far `line`'s text goes down for row `clearRow` to stay free.
     int ShiftToClear(const QLabel& line, int clearRow);
+
+    std::optional<TDrawnWith> placedFor_;  // what the lines were last placed for
 };
