@@ -279,6 +279,8 @@ std::vector<TMatchEntry> RandomEntries(int count)
 
 template <class X>
 class SecondCalculationAgainst : public ::testing::Test {
+    // The scoring of each arithmetic of the build (TypeParam), against the
+    // second calculation.
 };
 TYPED_TEST_SUITE(SecondCalculationAgainst, ExtendedTypes);
 
