@@ -29,6 +29,7 @@
 #include "main_window_controls.h"
 #include "tests/gui/shown_text.h"
 #include "tests/modal_windows.h"
+#include "tests/wait_until.h"
 #include "tests/worked_example.h"
 #include "ui/widgets/choice_list.h"
 #include "ui/widgets/result_area.h"
@@ -113,6 +114,21 @@ public:
         }
     }
 
+    // Puts `text` on the clipboard. Another program of the desktop can hold
+    // the clipboard open for a moment, and Qt gives up after three tries in
+    // 300 ms (under Wine its X11 bridge holds it while it reads a selection,
+    // longer on a busy machine): the text is set again until it took, that
+    // is until the program owns the clipboard (Windows, X11) or the
+    // clipboard, the program's own, holds the text (offscreen).
+    static void SetClipboardText(const QString& text)
+    {
+        QClipboard* clipboard = QApplication::clipboard();
+        WaitUntil([&] {
+            clipboard->setText(text);
+            return clipboard->ownsClipboard() || clipboard->text() == text;
+        });
+    }
+
     // Replaces the field's text with `text` through the clipboard, which
     // reaches every field, numeric or not, with any characters.
     static void Paste(QLineEdit* field, const QString& text)
@@ -120,7 +136,8 @@ public:
         QTest::keyClick(field, Qt::Key_Home);
         QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
         QTest::keyClick(field, Qt::Key_Delete);
-        QApplication::clipboard()->setText(text);
+        if (text.isEmpty()) return;
+        SetClipboardText(text);
         QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
     }
 

@@ -102,7 +102,7 @@ void TRandomSessions::Paste()
         Note(QStringLiteral("into ") + ControlOf(field));
         ClickInside(field);
     }
-    QApplication::clipboard()->setText(text);
+    TMainWindowFixture::SetClipboardText(text);
     Key(Qt::Key_Insert, Qt::ShiftModifier);
 }
 

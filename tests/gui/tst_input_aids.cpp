@@ -39,7 +39,7 @@ private slots:
     void init()
     {
         CreateWindow();
-        QApplication::clipboard()->setText(QStringLiteral("x7"));
+        SetClipboardText(QStringLiteral("x7"));
     }
     void cleanup() { DestroyWindow(); }
 
