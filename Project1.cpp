@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts Kickora: the main window first, then the help and the about dialog,
 // hidden until the menu opens them. Closing the main window ends the program.
 

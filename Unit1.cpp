@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The generated form class comes first: its setupUi(Form1) parameter would
 // shadow the global Form1 declared in Unit1.h.
 #include "ui_Unit1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The generated form comes before the global Form2 is declared: its setupUi()
 // names its parameter after the dialog, which would shadow that global.
 #include "ui_Unit2.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "main_window_controls.h"
 
 #include "ui_Unit1.h"

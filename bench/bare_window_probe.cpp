@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor: a bare Qt Widgets program with one empty main window, up to its
 // first completed paint.
 //

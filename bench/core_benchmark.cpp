@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One compute request in the core (check, scoring, both share texts) with
 // each extended-precision type this build has.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds the project with optimisation and runs the benchmarks: one compute
 # request in the core, then start-up against a bare Qt window (and the text
 # floor: a bare window with a menu and one label), offscreen and, when Xvfb is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts probe programs in turn, many times, and compares them with a bare Qt
 // window: wall time from launch to the first completed paint of the main
 // window, and the CPU time and peak resident memory of the process up to that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for any window that shows text as Kickora's does: a bare main
 // window with a menu bar of two menus in the desktop's menu font and one label
 // in the window's font, up to its first completed paint.

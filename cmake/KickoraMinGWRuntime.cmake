@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The DLLs of the MinGW-w64 runtime that every program built by MinGW's GCC,
 # Qt's DLLs included, loads from beside itself: GCC's C++ and support
 # libraries and the POSIX threads library. Empty for other compilers.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # A release (scripts/release.sh) is the same bit for bit wherever and
 # whenever it is built. Its dates come from SOURCE_DATE_EPOCH, the commit's
 # time, which rcc (the embedded icons' dates), GNU ld and strip (the header

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # KICKORA_FUZZ adds the libFuzzer builds of the fuzz targets and their timed
 # runs to the tests (fuzz/). libFuzzer comes with Clang; the fuzzers run under
 # both sanitizers, so it brings KICKORA_SANITIZE with it.

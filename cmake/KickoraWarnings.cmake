@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Warnings for the project's own targets (never for third-party code: Qt's and
 # GoogleTest's headers come in as system headers and stay quiet).
 option(KICKORA_WERROR "Treat warnings in the project's own code as errors" OFF)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Running the Windows programs of a cross build under Wine: the tests, and
 # GoogleTest listing its cases. Every program starts through run-under-wine
 # (CMAKE_CROSSCOMPILING_EMULATOR), which finds Qt's and MinGW's DLLs and

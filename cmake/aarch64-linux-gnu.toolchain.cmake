@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Cross-builds 64-bit ARM Linux programs on a Debian amd64 machine with
 # Debian's own cross compiler (g++-aarch64-linux-gnu) and Debian's arm64
 # libraries installed beside the machine's through multiarch

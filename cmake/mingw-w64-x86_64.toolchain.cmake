@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Cross-builds 64-bit Windows programs on Debian with its MinGW-w64 GCC 12,
 # the POSIX-threads flavour (packages g++-mingw-w64-x86-64-posix and
 # mingw-w64-tools). With Qt, chain-load it through Qt's own toolchain file:

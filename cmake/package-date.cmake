@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # CPack reads this (CPACK_PROJECT_CONFIG_FILE) before it installs the files
 # of a package: every date in the package is SOURCE_DATE_EPOCH. A release sets
 # it to the commit's time; otherwise it is taken here from the commit the

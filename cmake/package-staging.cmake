@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # CPack runs this (CPACK_PRE_BUILD_SCRIPTS) on the folder of files it is
 # about to package, so that the package carries nothing of when and by whom
 # it was made:

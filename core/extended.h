@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The scoring's arithmetic type: the x87 80-bit extended format (64-bit

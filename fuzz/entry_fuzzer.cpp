@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes a whole compute request: the acceptance check, the scoring and the
 // share texts, with any bytes in any field of either team.
 

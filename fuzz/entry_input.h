@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Turns a fuzz input into a match entry. The input is text, one field a line,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes the integer reading against an oracle written apart from it, on
 // std::from_chars: any bytes, any length.
 

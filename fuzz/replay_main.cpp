@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz target once over each file named on the command line, or in a
 // directory named there, without fuzzing. Stands in for libFuzzer's main where
 // libFuzzer is missing (GCC builds), so that the seeds and the kept crash

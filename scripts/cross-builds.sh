@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Sourced by the scripts that build Kickora for Windows or for 64-bit ARM
 # Linux: the Windows and the arm64 test suites, and the release. What each
 # build needs installed, what its tests need beyond that, and how its tree is

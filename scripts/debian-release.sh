@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2027 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Sourced by the scripts whose packages or tools depend on the Debian
 # release they run on. Sets debian_release to the release's number ("12",
 # "13"; empty on any other system, Debian testing among them) and

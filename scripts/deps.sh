@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs, through apt-get, what the machine lacks and Kickora needs.
 # Packages already present are left alone.
 #   scripts/deps.sh             what the program and all its tests need

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Sourced by the Windows test script. Wine's menu builder writes entries for
 # the host's desktop when a Windows program installs shortcuts or file types;
 # the Windows tests must add none. `record_host_menus` notes what is there

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Makes a release of the commit checked out: installs what is missing, builds
 # Kickora for each platform as a release is built (CMake's Release type,
 # optimised, no tests) in new trees under build/release, and writes into

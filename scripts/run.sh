@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs what the program needs and the machine lacks, builds Kickora alone
 # (no tests) in build/run and starts it. scripts/test.sh builds and runs the
 # tests, in trees of its own.

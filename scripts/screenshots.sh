@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Makes the README's screenshots in docs/ again from the program, offscreen,
 # so that a change of its figures or its look is one command away: the main
 # window after the worked example (at 100 % and 150 %, and on a dark

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Sourced by the build and test scripts. `step TITLE COMMAND...` prints a
 # heading, runs the command and prints how long it took, so that a CI log
 # shows where the minutes go. A failing command ends the script (set -e), and

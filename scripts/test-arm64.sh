@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs what is missing, builds Kickora and all its tests for 64-bit ARM
 # Linux (in build/arm64) with Debian's cross compiler and Debian's arm64
 # libraries (multiarch), runs the whole test suite under user-mode QEMU,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Makes a release (scripts/release.sh) into dist/, makes it again from a
 # clone of the same commit in another folder, later, under another time
 # zone, umask and locale, and requires the two to be the same bit for bit.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs what is missing, builds Kickora and all its tests for 64-bit
 # Windows (in build/windows), runs the whole test suite under Wine, and makes
 # what Windows users download: build/windows/kickora-1.0.0-win64.zip and the

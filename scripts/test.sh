@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs what is missing, then checks the sources' layout and the shell
 # scripts' syntax (seconds), and builds and runs the whole test suite three
 # times: with each of the two implementations of the scoring's extended

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Prints the folder of Qt 6.4.2 (qtbase) for 64-bit Windows, built with
 # Debian's MinGW-w64, making it first when the cache lacks it:
 #   - unpacked from ../shared/windows/qt-6.4.2-mingw-w64.tar.xz beside the

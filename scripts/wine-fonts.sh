@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Prints the folder of Wine's own fonts, which most installations of Wine have
 # through Debian's fonts-wine (libwine recommends it): among them a bitmap
 # "MS Sans Serif". The Windows tests install them into a second Wine prefix

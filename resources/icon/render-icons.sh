@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Renders kickora.svg into the icon images the build uses: 32-bit RGBA PNGs
 # in every size the program and the desktop ask for, and a multi-size .ico
 # for Windows. The results are committed, so building needs none of these

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # CPack runs this (CPACK_POST_BUILD_SCRIPTS) on the Debian package it made,
 # and builds the package again from its own contents with dpkg-deb, so that
 # it is the same bit for bit wherever it is made:

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes a zip again so that it holds nothing of who made it where and
 when: its members in the order of their names, each dated the given time in
 UTC and owned by root, their names, contents, compression and modes as they

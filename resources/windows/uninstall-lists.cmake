@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # CPack runs this (CPACK_PRE_BUILD_SCRIPTS) before it makes the installer:
 # the uninstaller's lists of the files it deletes and the folders it removes
 # (CPACK_KICKORA_UNINSTALL_FILES and _FOLDERS, for NSIS.template.in), in the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the picture of the installer's welcome and finish pages from the
 program's icon: a 164 by 314 pixel, 24-bit Windows bitmap (the size NSIS's
 Modern UI lays those pages out for), the icon near the top on a light green

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # CPack runs this (CPACK_POST_BUILD_SCRIPTS) on the zip it made and writes it
 # again with sorted_zip.py: CPack adds the files in the order in which the
 # file system lists a folder, which differs from one machine to another, and

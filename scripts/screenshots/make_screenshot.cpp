@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Makes one of the README's screenshots from the program itself, offscreen:
 //   make_screenshot SHOT FILE
 // SHOT is main-window (the worked example computed), long-team-name (a name

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints, as JSON, what the bus test needs to know of the main window: the
 // names screen readers know its controls by, the worked example as the texts
 // a user enters into them, and the result lines it gives. All of it comes

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The main window as a screen reader meets it: over the AT-SPI bus, read with libatspi.
 
 Starts a private D-Bus session, Xvfb, the accessibility bus and the program, then

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The portable extended type must compute exactly what the x87 hardware
 // computes: every operation and every rounding to double, bit for bit.
 

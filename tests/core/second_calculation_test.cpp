@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The model worked out a second time, apart from the scoring (core/scoring.h)
 // and the program's extended types: in exact rational arithmetic (GMP), with
 // every rounding the model makes written out here on the exact values. It

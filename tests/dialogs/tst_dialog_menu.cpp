@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main menu's help items open the dialogs that start-up created, modally
 // over the main window, and the same dialog each time, once the item has
 // returned.

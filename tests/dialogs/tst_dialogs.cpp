@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help and about dialogs on their own: frame, texts, modal showing, the
 // Ok button and the feedback link.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's icon: the sizes the windows and the desktop use, each a
 // 32-bit image with real transparency, and the same sizes in the Windows .ico.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The steps of a random session: what a person does with the main window,
 // one action (or a short run of them) at a time.
 

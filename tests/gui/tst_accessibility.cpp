@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as a screen reader meets it, through Qt's accessibility
 // interfaces only: the names and roles of the controls, pressing stars, a
 // whole compute request, and the announcements of what changes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's own texts follow the user's language, as the rest of the desktop's do:
 // started as the program starts, under a Russian UI language the context menus
 // of the name fields, the numeric fields and the lists read in Russian, under

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading the font configuration ahead of Qt, and naming the installed family
 // the desktop draws a missing one in: text must come out in the same font Qt
 // would have picked by itself.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The input aids: digits only in the numeric fields, the two venue lists
 // mirroring each other, and team 2's table size following team 1's.
 

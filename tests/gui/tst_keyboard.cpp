@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keys and the wheel as in Windows programs, driven by real key and wheel
 // events: Enter on the focused button, F10 and a lone Alt into the menu bar,
 // and the wheel changing only the list that has the focus.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as a whole: its start-up state and layout, the compute
 // request from the controls to the result labels, its warning and error
 // boxes, and the menu commands.

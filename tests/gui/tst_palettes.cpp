@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on the palettes users have: on the light one the program starts
 // with, the stars and the about box's link keep the original's colours; on a
 // dark palette and on both high-contrast ones, each set while the window

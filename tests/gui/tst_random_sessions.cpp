@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long random sessions of the real main window, every compute request
 // checked against the prediction core (random_session.h says what is done
 // and checked). CTest runs the fixed seeds below and one fresh seed each time.

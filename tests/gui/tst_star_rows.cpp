@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The star rating rows: the star outline, what each box shows after clicks,
 // keys, repaints and the reset command, and the ratings behind them.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Team names are shown as the user typed them, whatever they hold: markup,
 // "&", other scripts, right-to-left letters, or tens of thousands of
 // characters. The result lines and panel captions stay readable within their

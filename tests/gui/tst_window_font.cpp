@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows' font: the first of "MS Sans Serif", "Microsoft Sans Serif",
 // "Arial" (and under Wine the host's Liberation Sans) that writes Russian and
 // draws the windows' sizes as asked, else the desktop's stand-in for Arial.

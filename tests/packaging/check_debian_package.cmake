@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Makes the Debian package from the finished build, or takes the one
 # PACKAGE names (a release's), then checks the files it installs, that it is
 # for the machine its program runs on (arm64 from the cross build), and the

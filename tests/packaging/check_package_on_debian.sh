@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs a Debian package of Kickora as its users install it, with apt-get,
 # into a bare root of the Debian release named (debootstrap's minbase, from
 # the machine's own Debian mirror), with the packages it depends on and none

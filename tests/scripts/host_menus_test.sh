@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The Windows suite's check of the host's desktop menus: folders that do not
 # exist hold nothing, and an entry added in any of the four folders fails the
 # check with its path. Run with the project's root as argument.

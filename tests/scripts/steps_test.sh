@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # A failing step of a test script ends the log with the step's title, the
 # command that failed, its exit status and the line of the script that ran
 # it. Run with the project's root as argument.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs Kickora with its installer, silently, into a Wine prefix of its
 # own, in which nothing of the build is on the DLL path: first over an
 # installation of an earlier version, then over itself. Each time it checks

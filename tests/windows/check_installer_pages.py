@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads back from the installer what its pages show: the footer names
 Kickora and its version, not the NSIS that made it, and the welcome and
 finish pages show the picture the build drew from the icon, not NSIS's.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The installer carries version information of its own, in a Russian block,
 # under the program's names: the version, product, publisher and copyright
 # of kickora.exe's.

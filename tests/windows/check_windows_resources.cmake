@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Reads back from the built kickora.exe what Windows takes from it: a program
 # of the GUI subsystem (no console window), its icon in six sizes, its
 # version information with the Russian block, and the manifest that asks for

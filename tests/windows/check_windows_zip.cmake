@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Checks the zip Windows users download, kickora-<version>-win64.zip: that
 # it holds a folder with the program and what it loads, Qt's translations
 # among them, and the notices of the third-party software, and nothing else;

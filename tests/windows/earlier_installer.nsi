@@ -1,3 +1,6 @@
+; SPDX-FileCopyrightText: 2026 The Kickora project
+; SPDX-License-Identifier: GPL-3.0-or-later
+;
 ; An installer of an earlier Kickora, 0.9.0, for the installer test to
 ; install over: it lays out an installation as CPack's own installer did,
 ; English Start-menu entry and registry key of its own included, with a file

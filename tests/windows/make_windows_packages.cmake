@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kickora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Makes what Windows users download, kickora-<version>-win64.zip and the
 # installer kickora-<version>-win64.exe, into the build directory, and checks
 # the zip (check_windows_zip.cmake) and that the installer was made without a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The about dialog's link, on Windows: the address goes to the shell, which
 // opens it with the user's default handler for web addresses. Here that
 // handler is url_recorder.exe, which writes down the address it is given.

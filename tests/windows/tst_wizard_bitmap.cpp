@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture of the installer's welcome and finish pages, as the build drew
 // it from the icon and as Windows reads it: a bitmap of the size NSIS's
 // Modern UI lays those pages out for, that holds the icon whole.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stands in for the browser in the shell-link test: writes the address it is
 // asked to open into the file named first.
 //   url_recorder RECORD_FILE ADDRESS

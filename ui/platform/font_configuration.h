@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Where Qt draws text through fontconfig (Linux and the other Unix desktops),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Qt's own texts, such as the items of the fields' context menus and the

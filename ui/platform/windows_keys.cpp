@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/platform/windows_keys.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/widgets/palette_looks.h"
 
 #include <algorithm>

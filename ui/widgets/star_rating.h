@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The Kickora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A team's class rating: a row of five star boxes, the row being one stop of
