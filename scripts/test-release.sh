@@ -99,7 +99,7 @@ check_zip() {
     local qt
     qt=$(scripts/windows-qt.sh)
     cmake -DZIP="${zip[0]}" -DVERSION="$version" -DQT_TRANSLATIONS_DIR="$qt/translations" \
-        -DNOTICES=resources/windows/THIRD-PARTY-NOTICES.txt -DWORK_DIR="$checks/zip" \
+        -DLICENSE=LICENSE -DNOTICES=resources/windows/THIRD-PARTY-NOTICES.txt -DWORK_DIR="$checks/zip" \
         -P tests/windows/check_windows_zip.cmake
     cmake -E chdir "$checks/zip" cmake -E tar xf "$PWD/${zip[0]}"
     cmake -DEXE="$checks/zip/kickora-$version-win64/kickora.exe" -DVERSION="$version" \
@@ -117,6 +117,6 @@ check_installer() {
     wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
     xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
         sh tests/windows/check_installer.sh "$wine" "$installer" "$version" "$PWD/$checks/installer" \
-        makensis tests/windows/earlier_installer.nsi resources/windows/THIRD-PARTY-NOTICES.txt
+        makensis tests/windows/earlier_installer.nsi LICENSE resources/windows/THIRD-PARTY-NOTICES.txt
 }
 step "The release's installer" check_installer

@@ -10,7 +10,8 @@
 # Then it starts the installed program and checks that it shows its main
 # window and lacks no DLL, uninstalls it and checks that nothing of it is
 # left.
-#   check_installer.sh WINE INSTALLER VERSION WORK_DIR MAKENSIS EARLIER_INSTALLER_NSI NOTICES   (needs DISPLAY)
+#   check_installer.sh WINE INSTALLER VERSION WORK_DIR MAKENSIS EARLIER_INSTALLER_NSI LICENSE NOTICES
+#   (needs DISPLAY)
 set -eu
 wine=$1
 installer=$2
@@ -18,7 +19,8 @@ version=$3
 work=$4
 makensis=$5
 earlier_script=$6
-notices=$7
+license=$7
+notices=$8
 
 fail() {
     echo "FAIL: $*"
@@ -71,6 +73,7 @@ check_installation() {
         translations/qtbase_ru.qm translations/qtbase_en.qm Uninstall.exe; do
         [ -f "$folder/$file" ] || fail "not installed: Program Files/Kickora/$file"
     done
+    cmp -s "$folder/LICENSE" "$license" || fail "LICENSE is not installed as it is"
     cmp -s "$folder/THIRD-PARTY-NOTICES.txt" "$notices" || fail "THIRD-PARTY-NOTICES.txt is not installed as it is"
 
     # The shortcuts, in Russian: the program and its uninstaller.

@@ -3,12 +3,18 @@
 #
 # Checks the zip Windows users download, kickora-<version>-win64.zip: that
 # it holds a folder with the program and what it loads, Qt's translations
-# among them, and the notices of the third-party software, and nothing else;
-# and that the notices are the project's and name every file but the
-# program. Run by make_windows_packages.cmake on the build's zip, and on a
-# release's.
-#   cmake -DZIP=... -DVERSION=... -DQT_TRANSLATIONS_DIR=... -DNOTICES=.../THIRD-PARTY-NOTICES.txt
-#         -DWORK_DIR=... -P check_windows_zip.cmake
+# among them, Kickora's licence and the notices of the third-party software,
+# and nothing else; that the licence and the notices are the repository's,
+# byte for byte; and that the notices name every file but the program. Run
+# by make_windows_packages.cmake on the build's zip, and on a release's.
+#   cmake -DZIP=... -DVERSION=... -DQT_TRANSLATIONS_DIR=... -DLICENSE=.../LICENSE
+#         -DNOTICES=.../THIRD-PARTY-NOTICES.txt -DWORK_DIR=... -P check_windows_zip.cmake
+
+foreach(setting ZIP VERSION QT_TRANSLATIONS_DIR LICENSE NOTICES WORK_DIR)
+    if("${${setting}}" STREQUAL "")
+        message(FATAL_ERROR "check_windows_zip.cmake needs -D${setting}=...")
+    endif()
+endforeach()
 
 set(name kickora-${VERSION}-win64)
 execute_process(COMMAND "${CMAKE_COMMAND}" -E tar tf "${ZIP}"
@@ -24,7 +30,7 @@ list(SORT entries)
 set(carried
     Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll
     libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
-set(expected kickora.exe THIRD-PARTY-NOTICES.txt ${carried})
+set(expected kickora.exe LICENSE THIRD-PARTY-NOTICES.txt ${carried})
 # Every translation Qt has of its own texts, Russian and English among them.
 file(GLOB translations RELATIVE "${QT_TRANSLATIONS_DIR}" "${QT_TRANSLATIONS_DIR}/qtbase_*.qm")
 foreach(language ru en)
@@ -43,16 +49,23 @@ if(NOT entries STREQUAL expected)
     message(FATAL_ERROR "The zip holds:\n  ${entries}\ninstead of:\n  ${expected}")
 endif()
 
-# The notices are the project's, and name each file of others they cover as
-# a Windows user sees its name.
+# The licence and the notices are the repository's files as they are.
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(ARCHIVE_EXTRACT INPUT "${ZIP}" DESTINATION "${WORK_DIR}"
-    PATTERNS ${name}/THIRD-PARTY-NOTICES.txt)
+    PATTERNS ${name}/LICENSE ${name}/THIRD-PARTY-NOTICES.txt)
+function(require_as_in_repository file source)
+    file(SHA256 "${WORK_DIR}/${name}/${file}" zipped)
+    file(SHA256 "${source}" repository)
+    if(NOT zipped STREQUAL repository)
+        message(FATAL_ERROR "The zip's ${file} is not ${source}")
+    endif()
+endfunction()
+require_as_in_repository(LICENSE "${LICENSE}")
+require_as_in_repository(THIRD-PARTY-NOTICES.txt "${NOTICES}")
+
+# The notices name each file of others they cover as a Windows user sees its
+# name.
 file(READ "${WORK_DIR}/${name}/THIRD-PARTY-NOTICES.txt" notices)
-file(READ "${NOTICES}" project_notices)
-if(NOT notices STREQUAL project_notices)
-    message(FATAL_ERROR "The zip's THIRD-PARTY-NOTICES.txt is not ${NOTICES}")
-endif()
 list(APPEND carried translations/qtbase_*.qm)
 foreach(file IN LISTS carried)
     string(REPLACE "/" "\\" shown "${file}")

@@ -6,7 +6,8 @@
 # the zip (check_windows_zip.cmake) and that the installer was made without a
 # licence page.
 #   cmake -DCPACK_COMMAND=... -DCPACK_CONFIG=.../CPackConfig.cmake -DOUTPUT_DIR=... -DVERSION=...
-#         -DQT_TRANSLATIONS_DIR=... -DNOTICES=.../THIRD-PARTY-NOTICES.txt -P make_windows_packages.cmake
+#         -DQT_TRANSLATIONS_DIR=... -DLICENSE=.../LICENSE -DNOTICES=.../THIRD-PARTY-NOTICES.txt
+#         -P make_windows_packages.cmake
 
 set(name kickora-${VERSION}-win64)
 file(REMOVE "${OUTPUT_DIR}/${name}.zip" "${OUTPUT_DIR}/${name}.exe")
