@@ -34,8 +34,10 @@ esac
 test_packages=(
     # The scoring on GNU MPFR, which the suite runs everywhere; GoogleTest.
     libmpfr-dev libgmp-dev libgtest-dev
-    # The validators of the desktop entry and the metainfo, and the Debian package.
-    desktop-file-utils appstream dpkg-dev file
+    # The validators of the desktop entry and the metainfo, the Debian
+    # package and Debian's check of it, and the check of every file's
+    # copyright and licence.
+    desktop-file-utils appstream dpkg-dev file lintian reuse
     # The sanitizer run, the fuzzers (libFuzzer), clang-tidy and the layout
     # check, with the release's own Clang; llvm brings the symbolizer that
     # puts names into sanitizer reports.

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Kickora project
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Installs what is missing, then checks the sources' layout and the shell
-# scripts' syntax (seconds), and builds and runs the whole test suite three
+# Installs what is missing, then checks that every file says its copyright
+# and licence (reuse lint), the sources' layout and the shell scripts' syntax
+# (seconds), and builds and runs the whole test suite three
 # times: with each of the two implementations of the scoring's extended
 # arithmetic, and built by Clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer, where it also fuzzes the prediction core for a
@@ -26,6 +27,8 @@ echo "Clang $clang_version, Debian $debian_release's own"
 require "clang-format-$clang_version" "the layout check"
 require "clang++-$clang_version" "the sanitizer build and fuzzing"
 require "run-clang-tidy-$clang_version" "clang-tidy"
+require reuse "the check of the files' licences"
+require lintian "the check of the Debian package"
 
 jobs=$(nproc)
 
@@ -94,6 +97,7 @@ if [[ ${1:-} == quick ]]; then
     exit 0
 fi
 
+step "Copyright and licence of every file (reuse lint)" reuse lint
 step "Layout (clang-format)" check_layout
 step "Shell scripts' syntax" check_shell_syntax
 step "Hardware extended arithmetic (long double)" run_suite build/default

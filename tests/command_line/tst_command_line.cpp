@@ -65,6 +65,7 @@ QString VersionLine() { return QStringLiteral("Kickora %1\n").arg(QString::fromL
 
 const QString UsageHeading = QStringLiteral("Usage: ");
 
+#ifdef KICKORA_MANUAL_PAGE
 // The options of a help text, each its names and its description:
 // "-h, --help" and "Displays help on commandline options.".
 QList<std::pair<QString, QString>> HelpOptions(const QString& help)
@@ -78,6 +79,7 @@ QList<std::pair<QString, QString>> HelpOptions(const QString& help)
     }
     return options;
 }
+#endif
 
 }  // namespace
 

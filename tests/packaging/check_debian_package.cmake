@@ -3,10 +3,11 @@
 #
 # Makes the Debian package from the finished build, or takes the one
 # PACKAGE names (a release's), then checks the files it installs, that it is
-# for the machine its program runs on (arm64 from the cross build), and the
-# packages it depends on.
-#   cmake -DCPACK_COMMAND=... -DCPACK_CONFIG=.../CPackConfig.cmake -DWORK_DIR=... -P check_debian_package.cmake
-#   cmake -DPACKAGE=kickora_1.0.0_amd64.deb -DWORK_DIR=... -P check_debian_package.cmake
+# for the machine its program runs on (arm64 from the cross build), the
+# packages it depends on, and that Debian's own check, lintian, finds neither
+# an error nor a warning in it.
+#   cmake -DCPACK_COMMAND=... -DCPACK_CONFIG=.../CPackConfig.cmake -DWORK_DIR=... [-DLINTIAN=...] -P check_debian_package.cmake
+#   cmake -DPACKAGE=kickora_1.0.0_amd64.deb -DWORK_DIR=... [-DLINTIAN=...] -P check_debian_package.cmake
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -35,6 +36,9 @@ message("${contents}")
 
 set(expected_files
     ./usr/bin/kickora
+    ./usr/share/doc/kickora/copyright
+    ./usr/share/doc/kickora/changelog.gz
+    ./usr/share/man/man1/kickora.1.gz
     ./usr/share/applications/org.kickora.Kickora.desktop
     ./usr/share/metainfo/org.kickora.Kickora.metainfo.xml
     ./usr/share/icons/hicolor/scalable/apps/org.kickora.Kickora.svg)
@@ -82,3 +86,14 @@ foreach(dependency libqt6widgets6 libqt6gui6 qt6-qpa-plugins qt6-translations-l1
         message(FATAL_ERROR "The package does not depend on ${dependency}")
     endif()
 endforeach()
+
+# Its informational tags are shown, not failed on.
+if(NOT LINTIAN)
+    set(LINTIAN lintian)
+endif()
+execute_process(COMMAND "${LINTIAN}" --fail-on error,warning --display-info "${package}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE findings ERROR_VARIABLE findings)
+message("lintian:\n${findings}")
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "lintian failed (${result}) on ${package}:\n${findings}")
+endif()
