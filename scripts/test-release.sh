@@ -6,8 +6,8 @@
 # clone of the same commit in another folder, later, under another time
 # zone, umask and locale, and requires the two to be the same bit for bit.
 # Then checks the release's downloads as the suites check theirs: the Debian
-# packages' files, architecture and dependencies; the zip's files and
-# notices; kickora.exe's resources; the installer's version information,
+# packages' files, architecture and dependencies, and lintian over them; the
+# zip's files, licence and notices; kickora.exe's resources; the installer's version information,
 # footer and pictures; and the installer installed under Wine over an
 # earlier version and over itself, started and uninstalled again. The amd64
 # package is also installed with apt-get into a bare Debian 13 and started.

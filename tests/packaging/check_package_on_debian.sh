@@ -93,6 +93,20 @@ install_package() {
 }
 step "The package installed with apt-get" install_package
 
+# The installed program answers its command line as the one built here does,
+# in a root that has no display at all.
+answer_version() {
+    local answer expected
+    answer=$(in_root kickora --version)
+    expected="Kickora $(dpkg-deb --field "$package" Version)"
+    echo "kickora --version: $answer"
+    if [[ $answer != "$expected" ]]; then
+        echo "error: expected \"$expected\"" >&2
+        return 1
+    fi
+}
+step "kickora --version without a display" answer_version
+
 start_program() {
     # A display of its own: -displayfd takes a number no other server on the
     # machine has, in the abstract socket namespace too, which the chroot
