@@ -9,10 +9,21 @@
 #include "ui/platform/command_line.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <vector>
+#endif
 
 #include "program_info.h"
 
@@ -24,10 +35,73 @@ struct TRun {
     QString Errors;
 };
 
+#ifdef Q_OS_UNIX
+// Started by posix_spawn rather than QProcess, whose way of starting a
+// process QEMU's user mode, which runs the arm64 build's tests, refuses. A
+// program that showed its window instead of ending runs until CTest's limit.
+TRun Run(const QStringList& command, const QProcessEnvironment& environment)
+{
+    QTemporaryFile output;
+    QTemporaryFile errors;
+    TRun run;
+    if (!output.open() || !errors.open()) {
+        run.Errors = QStringLiteral("(no temporary file: %1)").arg(output.errorString());
+        return run;
+    }
+    posix_spawn_file_actions_t actions{};
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output.handle(), STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errors.handle(), STDERR_FILENO);
+    // Both lists end with a null pointer, as exec takes them.
+    std::vector<QByteArray> texts;
+    for (const QString& argument : command) texts.push_back(argument.toLocal8Bit());
+    const auto firstVariable = std::ssize(texts);
+    for (const QString& variable : environment.toStringList()) texts.push_back(variable.toLocal8Bit());
+    std::vector<char*> arguments;
+    std::vector<char*> variables;
+    for (qsizetype i = 0; i < std::ssize(texts); ++i)
+        (i < firstVariable ? arguments : variables).push_back(texts[i].data());
+    arguments.push_back(nullptr);
+    variables.push_back(nullptr);
+
+    pid_t child = 0;
+    const int failed = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), variables.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) {
+        run.Errors = QStringLiteral("(not started: %1)").arg(QString::fromLocal8Bit(std::strerror(failed)));
+        return run;
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return run;
+    run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // The child wrote through the files' own descriptors, and moved them on.
+    output.seek(0);
+    errors.seek(0);
+    run.Output = QString::fromLocal8Bit(output.readAll());
+    run.Errors = QString::fromLocal8Bit(errors.readAll());
+    return run;
+}
+#else
+TRun Run(QStringList command, const QProcessEnvironment& environment)
+{
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(command.takeFirst(), command);
+    TRun run;
+    if (!program.waitForFinished(-1)) {
+        run.Errors = QStringLiteral("(did not end: %1)").arg(program.errorString());
+        return run;
+    }
+    run.ExitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.Output = QString::fromLocal8Bit(program.readAllStandardOutput()).replace(QStringLiteral("\r\n"), "\n");
+    run.Errors = QString::fromLocal8Bit(program.readAllStandardError()).replace(QStringLiteral("\r\n"), "\n");
+    return run;
+}
+#endif
+
 // Runs the program with `arguments`, in the C locale (Qt's texts in English).
 // Without `display` it has none at all; with one, on Linux, Qt's offscreen
-// platform. A program that showed its window instead of ending would run
-// until the limit.
+// platform.
 TRun RunProgram(const QStringList& arguments, bool display)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -42,23 +116,9 @@ TRun RunProgram(const QStringList& arguments, bool display)
 #endif
 
     QStringList command = QString::fromUtf8(KICKORA_PROGRAM_EMULATOR).split(u' ', Qt::SkipEmptyParts);
-    command.append(QCoreApplication::applicationDirPath() + u'/' + QString::fromUtf8(KICKORA_PROGRAM));
+    command.append(QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + QString::fromUtf8(KICKORA_PROGRAM)));
     command.append(arguments);
-
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(command.takeFirst(), command);
-    TRun run;
-    if (!program.waitForFinished(120'000)) {
-        program.kill();
-        program.waitForFinished();
-        run.Errors = QStringLiteral("(did not end: %1)").arg(program.errorString());
-        return run;
-    }
-    run.ExitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    run.Output = QString::fromLocal8Bit(program.readAllStandardOutput()).replace(QStringLiteral("\r\n"), "\n");
-    run.Errors = QString::fromLocal8Bit(program.readAllStandardError()).replace(QStringLiteral("\r\n"), "\n");
-    return run;
+    return Run(command, environment);
 }
 
 QString VersionLine() { return QStringLiteral("Kickora %1\n").arg(QString::fromLatin1(KickoraVersion)); }
@@ -129,7 +189,8 @@ void TCommandLineTest::programAnswers_data()
     QTest::addColumn<QStringList>("saidAsError");
 
     const QString version = VersionLine();
-    const QStringList help{UsageHeading, "  -h, --help ", "  --help-all ", "  -v, --version "};
+    // Windows adds -? before them.
+    const QStringList help{UsageHeading, "-h, --help ", "  --help-all ", "  -v, --version "};
     const QString unknown = QStringLiteral("Kickora: Unknown option 'bogus'.\n\nUsage: ");
 
     QTest::newRow("--help") << QStringList{"--help"} << false << 0 << help << QStringList{};

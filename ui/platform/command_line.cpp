@@ -99,10 +99,9 @@ void AnswerInformationOptions(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
     if (!AsksForInformation(arguments)) return;
-
-        // Qt's texts in the user's language and the list of Qt's options need an
-        // application, which on Linux is made offscreen, as nothing is shown.
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Qt's texts in the user's language and the list of Qt's options need an
+    // application, which on Linux is made offscreen, as nothing is shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     QApplication application(argc, argv);
