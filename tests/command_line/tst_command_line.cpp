@@ -126,18 +126,13 @@ QString VersionLine() { return QStringLiteral("Kickora %1\n").arg(QString::fromL
 const QString UsageHeading = QStringLiteral("Usage: ");
 
 #ifdef KICKORA_MANUAL_PAGE
-// The options of a help text, each its names and its description:
-// "-h, --help" and "Displays help on commandline options.".
-QList<std::pair<QString, QString>> HelpOptions(const QString& help)
+// The names of each option a help text lists: "-h, --help", "--help-all"...
+QStringList HelpOptionNames(const QString& help)
 {
-    QList<std::pair<QString, QString>> options;
-    static const QRegularExpression line(QStringLiteral("^  (-\\S.*?)  +(\\S.*)$"),
-                                         QRegularExpression::MultilineOption);
-    for (auto match = line.globalMatch(help); match.hasNext();) {
-        const auto found = match.next();
-        options.append({found.captured(1), found.captured(2)});
-    }
-    return options;
+    QStringList names;
+    static const QRegularExpression line(QStringLiteral("^  (-\\S.*?)  +\\S"), QRegularExpression::MultilineOption);
+    for (auto match = line.globalMatch(help); match.hasNext();) names.append(match.next().captured(1));
+    return names;
 }
 #endif
 
@@ -244,35 +239,27 @@ void TCommandLineTest::manualPageListsTheOptionsOfTheHelp()
     QFile page(QStringLiteral(KICKORA_MANUAL_PAGE));
     QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.errorString()));
     const QString roff = QString::fromUtf8(page.readAll());
-    // Each option is an indented paragraph: its names in bold, the
-    // description below.
+    // Each option is an indented paragraph: its names in bold, then its
+    // description, which is not a request of the page's own.
     const qsizetype section = roff.indexOf(QStringLiteral("\n.SH OPTIONS\n"));
     QVERIFY(section >= 0);
     const QString options = roff.mid(section, roff.indexOf(QStringLiteral("\n.SH "), section + 1) - section);
-    QList<std::pair<QString, QString>> listed;
+    QStringList listed;
     static const QRegularExpression entry(QStringLiteral("^\\.TP\\n\\.B (.*)\\n(.*)$"),
                                           QRegularExpression::MultilineOption);
     for (auto match = entry.globalMatch(options); match.hasNext();) {
         const auto found = match.next();
-        listed.append({found.captured(1).replace(QStringLiteral("\\-"), QStringLiteral("-")), found.captured(2)});
+        listed.append(found.captured(1).replace(QStringLiteral("\\-"), QStringLiteral("-")));
+        QVERIFY2(!found.captured(2).isEmpty() && !found.captured(2).startsWith(u'.'),
+                 qPrintable(listed.last() + QStringLiteral(" has no description")));
     }
 
+    // The descriptions are Qt's, worded by each version of Qt its own way
+    // («Displays help including Qt specific options.» in 6.4, «Displays
+    // help, including generic Qt options.» in 6.8): the page has 6.4's.
     const TRun help = RunProgram({QStringLiteral("--help")}, false);
     QCOMPARE(help.ExitCode, 0);
-    const auto helped = HelpOptions(help.Output);
-    QVERIFY(!helped.isEmpty());
-    QStringList listedNames;
-    QStringList helpedNames;
-    for (const auto& [names, description] : listed) listedNames.append(names);
-    for (const auto& [names, description] : helped) helpedNames.append(names);
-    QCOMPARE(listedNames, helpedNames);
-    // The page's description starts with the words of the help's, without its
-    // full stop.
-    for (qsizetype i = 0; i < helped.size(); ++i) {
-        const QString& said = helped[i].second;
-        QVERIFY2(listed[i].second.startsWith(said.chopped(said.endsWith(u'.') ? 1 : 0)),
-                 qPrintable(listed[i].second + QStringLiteral(" against --help's ") + said));
-    }
+    QCOMPARE(listed, HelpOptionNames(help.Output));
 #endif
 }
 
