@@ -447,18 +447,20 @@ def result_is_announced(d):
     button = d.named[WINDOW["button"]]
     mark = len(d.events)
     d.act(button, "Press")
-    until(lambda: [line.get_name() for line in result_lines(d)] == result.split("\n"))
+    # The result is waited for as an event, whatever it says, so that a wrong
+    # figure fails as soon as it is shown.
     until(lambda: announced(d.since(mark)))
     d.settle()
     shown = [e for e in d.since(mark, "object:state-changed:showing") if e[1] == "notification" and e[3] == 1]
     check([e[2] for e in shown] == [result],
           f"the accepted request is announced once, in order: {shown}; expected {[result]}")
+    lines, expected = [line.get_name() for line in result_lines(d)], WINDOW["results"]
+    check(lines == expected, f"the result lines read {lines}; expected {expected}")
 
     d.named[WINDOW["teams"][0]["name_field"]].set_text_contents(NEW_NAME)
     d.settle()
     mark = len(d.events)
     d.act(button, "Press")
-    until(lambda: result_lines(d)[0].get_name() == renamed.split("\n")[0])
     until(lambda: announced(d.since(mark)))
     d.settle()
     shown = [e[2] for e in d.since(mark, "object:state-changed:showing") if e[1] == "notification" and e[3] == 1]
