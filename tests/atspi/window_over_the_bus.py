@@ -373,7 +373,8 @@ def tab_tells_focus_not_selection(d):
 
 
 def star_click_focuses_its_row(d):
-    """A click on team 2's fourth star: the row tells its new rating, then takes the focus."""
+    """A click on team 2's fourth star: the row takes its new rating, then the focus, which reads it; nothing
+    is announced besides."""
     team = WINDOW["teams"][1]
     box = d.named[team["stars"][3]].get_component_iface().get_extents(Atspi.CoordType.SCREEN)
     d.focus_on(d.named[team["name_field"]])
@@ -383,13 +384,14 @@ def star_click_focuses_its_row(d):
     d.settle()
     row = next(o for o in walk(d.frame) if o.get_role_name() == "slider"
                and o.get_name().startswith(team["star_row"] + ", "))
-    told = [e[0] for e in d.since(mark, "object:property-change:accessible-value", "object:state-changed:focused")
-            if e[1] == "slider" and e[2].startswith(team["star_row"]) and (e[3] == 1 or "value" in e[0])]
+    told = [e[0] for e in d.since(mark, "object:property-change:accessible-name", "object:state-changed:focused")
+            if e[1] == "slider" and e[2].startswith(team["star_row"]) and (e[3] == 1 or "name" in e[0])]
+    said = [e[2] for e in d.since(mark, "object:state-changed:showing") if e[1] == "notification"]
     focused = "focused" in states(row)
     check(focused and row.get_name() == f"{team['star_row']}, 4 из 5"
-          and told == ["object:property-change:accessible-value", "object:state-changed:focused"],
+          and told == ["object:property-change:accessible-name", "object:state-changed:focused"] and not said,
           f"a click on team 2's fourth star: row {row.get_name()!r} {'focused' if focused else 'not focused'},"
-          f" it told {told}")
+          f" it told {told}, announced {said}")
 
 
 def empty_field_reports_focus_first(d):
@@ -418,14 +420,14 @@ def star_row_by_keys(d):
     stars = [d.named[star] for star in team["stars"]]
     for key, rating in (("3", 3), ("End", 5), ("Left", 4), ("Home", 1), ("Right", 2), ("4", 4)):
         mark = len(d.events)
-        d.key(key, heard=lambda events: any(e[0] == "object:property-change:accessible-value" for e in events))
-        lit = [j for j, star in enumerate(stars, 1) if "checked" in states(star)]
+        d.key(key, heard=announced)
+        checked = [j for j, star in enumerate(stars, 1) if "checked" in states(star)]
         row = next(o for o in walk(d.frame) if o.get_role_name() == "slider"
                    and o.get_name().startswith(team["star_row"] + ", "))
-        values = [e for e in d.since(mark, "object:property-change:accessible-value") if e[1] == "slider"]
-        check(lit == list(range(1, rating + 1)) and row.get_name() == f"{team['star_row']}, {rating} из 5"
-              and row.get_value_iface().get_current_value() == rating and len(values) == 1,
-              f"{key} on the star row: stars {lit} lit, row read as {row.get_name()!r}, {len(values)} value events")
+        said = [e[2] for e in d.since(mark, "object:state-changed:showing") if e[1] == "notification" and e[3] == 1]
+        check(checked == list(range(1, rating + 1)) and row.get_name() == f"{team['star_row']}, {rating} из 5"
+              and said == [f"{rating} из 5"] and row.get_value_iface() is None,
+              f"{key} on the star row: stars {checked} checked, row read as {row.get_name()!r}, announced {said}")
 
 
 def enter(d, team):

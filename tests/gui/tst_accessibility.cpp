@@ -267,20 +267,32 @@ private slots:
         QVERIFY(WaitUntil([&] { return !list->state().expanded; }));
     }
 
-    void starIsCheckedWhileLit()
+    // A star is checked while its row's rating reaches it: before the first
+    // choice none is, though all five are lit; after a reset, which lights
+    // all five, those of the rating kept.
+    void starIsCheckedOnceChosen()
     {
-        for (TStarBox* star : {Star(1, 1), Star(1, 5), Star(2, 1), Star(2, 5)})
-            QVERIFY(Accessible(star)->state().checked);
+        for (int team : {1, 2}) {
+            for (int star = 1; star <= 5; ++star) {
+                QCOMPARE(Star(team, star)->Kind(), TStarKind::Lit);
+                QVERIFY(!Accessible(Star(team, star))->state().checked);
+            }
+        }
         ClickStar(1, 2);
         for (int team : {1, 2}) {
             for (int star = 1; star <= 5; ++star) {
                 const QAccessible::State state = Accessible(Star(team, star))->state();
                 QVERIFY(state.checkable);
-                QCOMPARE(bool(state.checked), team == 2 || star <= 2);
+                QCOMPARE(bool(state.checked), team == 1 && star <= 2);
                 QVERIFY(!state.focusable);  // their row takes the focus for them
-                // A screen reader hears of the three stars that went out, and of no other.
-                QCOMPARE(Heard(QAccessible::StateChanged, Star(team, star)), team == 1 && star >= 3);
+                // A screen reader hears of the two stars now checked, and of no other.
+                QCOMPARE(Heard(QAccessible::StateChanged, Star(team, star)), team == 1 && star <= 2);
             }
+        }
+        Window().N2Click();  // «Перезапустить»
+        for (int star = 1; star <= 5; ++star) {
+            QCOMPARE(Star(1, star)->Kind(), TStarKind::Lit);
+            QCOMPARE(bool(Accessible(Star(1, star))->state().checked), star <= 2);
         }
     }
 
@@ -366,58 +378,41 @@ private slots:
         QCOMPARE(Name(Team(2).Panel), QStringLiteral(" Команда 2 "));
     }
 
-    // The star row reads its team, row and rating, and tells of a change;
-    // setting its value clicks the star, as its keys do.
-    void starRowReadsItsRating()
+    // The star row reads its team, row and rating in its name and its text,
+    // and has no value a screen reader would read as a bare number after
+    // them. A row that takes the focus with a new rating is read whole; on
+    // the focused row each change is announced with its scale. Increasing
+    // and decreasing it clicks the star, as its keys do.
+    void starRowReadsItsRatingOnce()
     {
         TStarRating* starRow = Team(1).StarRow;
         QAccessibleInterface* row = Accessible(starRow);
         QCOMPARE(row->role(), QAccessible::Slider);
         QVERIFY(row->state().focusable);
+        QVERIFY(!row->valueInterface());
         QCOMPARE(Name(starRow), QStringLiteral("Команда 1: Класс команды, не выбран"));
-        QCOMPARE(row->valueInterface()->currentValue().toInt(), 0);
         QCOMPARE(RatingText(starRow), QStringLiteral("не выбран"));
+
+        ClickStar(1, 4);  // the focus arrives with the rating: no announcement
+        QVERIFY(starRow->hasFocus());
+        QCOMPARE(Name(starRow), QStringLiteral("Команда 1: Класс команды, 4 из 5"));
+        QVERIFY(Heard(QAccessible::NameChanged, starRow));
+        QCOMPARE(announced, QStringList{});
+
         QTest::keyClick(starRow, Qt::Key_3);
         QCOMPARE(Name(starRow), QStringLiteral("Команда 1: Класс команды, 3 из 5"));
-        QCOMPARE(row->valueInterface()->currentValue().toInt(), 3);
         QCOMPARE(RatingText(starRow), QStringLiteral("3 из 5"));
-        QVERIFY(Heard(QAccessible::ValueChanged, starRow));
-        QVERIFY(Heard(QAccessible::NameChanged, starRow));
-        QVERIFY(!Heard(QAccessible::ValueChanged, Team(2).StarRow));
+        QTest::keyClick(starRow, Qt::Key_3);  // the same rating again: nothing new
+        ClickStar(1, 2);                      // a click on the focused row is heard as a key
+        DoAction(starRow, QAccessibleActionInterface::increaseAction());
+        QCOMPARE(Window().TeamRating(1), 3);
+        QCOMPARE(Star(1, 3)->Kind(), TStarKind::Lit);
+        QCOMPARE(announced, (QStringList{"3 из 5", "2 из 5", "3 из 5"}));
 
-        ClickStar(1, 2);  // a click is heard the same way
-        QCOMPARE(row->valueInterface()->currentValue().toInt(), 2);
-        row->valueInterface()->setCurrentValue(5);
-        QCOMPARE(Window().TeamRating(1), 5);
-        QCOMPARE(Star(1, 5)->Kind(), TStarKind::Lit);
-        DoAction(starRow, QAccessibleActionInterface::decreaseAction());
-        QCOMPARE(Window().TeamRating(1), 4);
-        QCOMPARE(Name(Team(2).StarRow), QStringLiteral("Команда 2: Класс команды, не выбран"));
-    }
-
-    // A review that reads a percentage of the range finds the rating's
-    // share of five stars, whether it counts from the minimum or, as Orca 43
-    // does, without it.
-    void starRowPercentageIsItsShareOfFive_data()
-    {
-        QTest::addColumn<int>("stars");
-        QTest::addColumn<int>("percent");
-        QTest::newRow("none") << 0 << 0;
-        QTest::newRow("one") << 1 << 20;
-        QTest::newRow("four") << 4 << 80;
-        QTest::newRow("five") << 5 << 100;
-    }
-    void starRowPercentageIsItsShareOfFive()
-    {
-        QFETCH(int, stars);
-        QFETCH(int, percent);
-        if (stars > 0) ClickStar(1, stars);
-        QAccessibleValueInterface* value = Accessible(Team(1).StarRow)->valueInterface();
-        const double minimum = value->minimumValue().toDouble();
-        const double maximum = value->maximumValue().toDouble();
-        const double current = value->currentValue().toDouble();
-        QCOMPARE(static_cast<int>(current / (maximum - minimum) * 100), percent);
-        QCOMPARE(static_cast<int>((current - minimum) / (maximum - minimum) * 100), percent);
+        DoAction(Team(2).StarRow, QAccessibleActionInterface::decreaseAction());
+        QCOMPARE(Window().TeamRating(2), 1);
+        QCOMPARE(Name(Team(2).StarRow), QStringLiteral("Команда 2: Класс команды, 1 из 5"));
+        QCOMPARE(announced.size(), 3);  // team 2's row took the focus with it
     }
 
     // Until the first accepted request the result lines show nothing and
@@ -614,13 +609,15 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), starRow);
         const QList<QAccessible::Event> events = HeardOf(starRow);
         QVERIFY(events.contains(QAccessible::Focus));
-        QCOMPARE(events.count(QAccessible::ValueChanged), 1);
-        QVERIFY(events.indexOf(QAccessible::ValueChanged) < events.indexOf(QAccessible::Focus));
+        QCOMPARE(events.count(QAccessible::NameChanged), 1);
+        QVERIFY(events.indexOf(QAccessible::NameChanged) < events.indexOf(QAccessible::Focus));
         QVERIFY(!HeardOf(Team(1).Name).contains(QAccessible::TextSelectionChanged));
+        QCOMPARE(announced, QStringList{});
 
         heard.clear();
-        ClickStar(1, 2);  // on the row with the focus: the change alone
-        QCOMPARE(HeardOf(starRow).count(QAccessible::ValueChanged), 1);
+        ClickStar(1, 2);  // on the row with the focus: the change alone, announced
+        QCOMPARE(HeardOf(starRow).count(QAccessible::NameChanged), 1);
+        QCOMPARE(announced, QStringList{"2 из 5"});
         QVERIFY(!Heard(QAccessible::Focus, starRow));
         QCOMPARE(Window().TeamRating(1), 2);
     }

@@ -27,7 +27,7 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
-        state.checked = Box()->Kind() == TStarKind::Lit;
+        state.checked = Box()->Chosen();
         return state;
     }
 
@@ -44,24 +44,22 @@ private:
     TStarBox* Box() const { return static_cast<TStarBox*>(widget()); }
 };
 
-// A team's star row: a slider from 0 to 5 whose value is the rating (0 until
-// one is chosen, which leaves no way back to 0), also read in its name.
-// Setting the value, or increasing and decreasing it, clicks the star it
-// names, as the row's keys do.
+// A team's star row: a slider read with its rating, in its name («Команда 1:
+// Класс команды, 4 из 5», «не выбран» before the first choice) and as its
+// text, spread over the row like the stars that show it. Increasing and
+// decreasing it clicks the star it names, as the row's keys do.
 //
-// Orca 43 reviews a slider by its text where it has one, else as a
-// percentage it reckons as value / (maximum - minimum), with no regard to the
-// minimum: from 1 to 5, four stars would be "100 percent". The row's text is
-// its rating («4 из 5», «не выбран»), spread over the row like the stars
-// that show it, and its range starts at 0, so that the percentage a screen
-// reader reckons of it, with the minimum or without, is right too (80).
-class TStarRowAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public QAccessibleTextInterface {
+// It has no value interface. Orca 43 speaks a slider's value after its name
+// as a bare number («…, 4 из 5 slider 4»), and a change of it as that number
+// alone («3»); Qt 6.4's bridge gives no way to word the value. Without one,
+// the name says the rating once, and the row announces each change it makes
+// while it has the focus, with its scale (TStarRating::Choose).
+class TStarRowAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit TStarRowAccessible(TStarRating* row) : QAccessibleWidget(row, QAccessible::Slider) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
@@ -71,12 +69,6 @@ public:
         if (kind == QAccessible::Name) return Row()->SpokenName();
         return QAccessibleWidget::text(kind);
     }
-
-    QVariant currentValue() const override { return Row()->Rating(); }
-    void setCurrentValue(const QVariant& value) override { Choose(value.toInt()); }
-    QVariant maximumValue() const override { return HighestRating; }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
 
     QStringList actionNames() const override
     {

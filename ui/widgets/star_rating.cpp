@@ -14,6 +14,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include "ui/accessibility/announcement.h"
 #include "ui/widgets/palette_looks.h"
 
 namespace {
@@ -101,10 +102,15 @@ void TStarBox::SetKind(TStarKind kind)
     if (kind == kind_) return;
     kind_ = kind;
     update();
+}
 
-    QAccessible::State lit;
-    lit.checked = true;
-    QAccessibleStateChangeEvent event(this, lit);
+void TStarBox::SetChosen(bool chosen)
+{
+    if (chosen == chosen_) return;
+    chosen_ = chosen;
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent event(this, checked);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -121,7 +127,7 @@ void TStarBox::mouseReleaseEvent(QMouseEvent* event)
     if (click_.Release(*this, *event)) emit Clicked();
 }
 
-TStarRating::TStarRating(QWidget* parent) : QWidget(parent)
+TStarRating::TStarRating(QWidget* parent) : QWidget(parent), announcement_(new TAnnouncement(this))
 {
     // Tab and a click give it the focus; so does a chosen star (Choose).
     setFocusPolicy(Qt::StrongFocus);
@@ -139,16 +145,18 @@ void TStarRating::SetStars(const std::array<TStarBox*, 5>& stars)
 
 // The row shows the new rating before it takes the focus: a screen reader
 // then reads the row with that rating, and not also the change of a row it
-// was not on.
+// was not on. On the focused row it hears the change, as a focused row's
+// new name is not read.
 void TStarRating::Choose(int star)
 {
     LightStars(star);
     if (rating_ != star) {
         rating_ = star;
+        for (std::size_t i = 0; i < stars_.size(); ++i)
+            if (stars_[i]) stars_[i]->SetChosen(static_cast<int>(i) < rating_);
         QAccessibleEvent renamed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
-        QAccessibleValueChangeEvent changed(this, rating_);
-        QAccessible::updateAccessibility(&changed);
+        if (hasFocus()) announcement_->Announce(RatingText());
     }
     emit RatingChosen(rating_);
     setFocus();

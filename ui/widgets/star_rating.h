@@ -24,9 +24,12 @@
 // stars, and only while the row has it.
 //
 // Screen readers know the row as a slider named after its team and row, with
-// the rating in its name («Команда 1: Класс команды, 3 из 5»), as its value
-// and as its text, and each star as a check box, checked while lit, whose
-// press action clicks it (ui/accessibility/accessible_controls.h).
+// the rating in its name («Команда 1: Класс команды, 3 из 5») and as its
+// text, and each star as a check box whose press action clicks it, checked
+// while the rating reaches it: none before the first choice, though all five
+// are lit (ui/accessibility/accessible_controls.h). A change the focused row
+// makes is announced with its scale («3 из 5»); a row that takes the focus
+// with the change is read whole instead.
 
 #include <array>
 
@@ -37,6 +40,7 @@
 #include "ui/widgets/left_click.h"
 
 class QPainter;
+class TAnnouncement;
 class QPalette;
 
 // The two looks of a rating star.
@@ -72,8 +76,12 @@ public:
     explicit TStarBox(QWidget* parent = nullptr);
 
     TStarKind Kind() const { return kind_; }
-    // Draws the new kind and tells screen readers, where it changes.
+    // Draws the new kind.
     void SetKind(TStarKind kind);
+    // Whether the row's rating reaches this star; tells screen readers,
+    // where it changes.
+    bool Chosen() const { return chosen_; }
+    void SetChosen(bool chosen);
     // As a click on the box.
     void Press() { emit Clicked(); }
 
@@ -87,6 +95,7 @@ protected:
 
 private:
     TStarKind kind_ = TStarKind::Lit;
+    bool chosen_ = false;
     TLeftClick click_;
 };
 
@@ -129,4 +138,5 @@ private:
     std::array<TStarBox*, 5> stars_{};
     int rating_ = 0;
     int litStars_ = HighestRating;
+    TAnnouncement* announcement_ = nullptr;
 };
