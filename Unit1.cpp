@@ -26,6 +26,7 @@
 #include "ui/platform/window_font.h"
 #include "ui/platform/windows_keys.h"
 #include "ui/widgets/choice_list.h"
+#include "ui/widgets/contrast_frames.h"
 #include "ui/widgets/digit_filter.h"
 #include "ui/widgets/result_area.h"
 #include "ui/widgets/star_rating.h"
@@ -76,6 +77,7 @@ TForm1::TForm1(QWidget* parent)
     // program's own interfaces (its star boxes and rows, lists, result lines,
     // Qt's line edits) are installed before any control of the window exists.
     InstallAccessibleControls();
+    UseContrastFrames();
     // The controls are born with the window font: setting it once they exist
     // would make every field lay its text out a second time.
     setFont(WindowFont());

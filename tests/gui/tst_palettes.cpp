@@ -7,10 +7,15 @@
 // shows, the two kinds of stars and the link stand out from their
 // backgrounds, measured from the pixels on screen.
 
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 
+#include <QProxyStyle>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include "Unit3.h"
 #include "tests/gui/main_window_fixture.h"
@@ -165,6 +170,57 @@ private slots:
             QVERIFY2(near(qRed(ink), 0) && near(qGreen(ink), 0) && near(qBlue(ink), 255), qPrintable(seen));
         } else {
             QVERIFY2(ContrastRatio(ink, background) >= 4.5, qPrintable(seen));
+        }
+    }
+
+    // A field's and a list's outline, against the window around them: as
+    // the style alone draws it on the ordinary palettes, at least 3:1 on a
+    // high-contrast one.
+    void fieldFramesStandOutWhereContrastIsAsked_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("light") << startUpPalette_ << false;
+        QTest::newRow("Breeze Dark") << BreezeDark() << false;
+        QTest::newRow("white on black") << WhiteOnBlack() << true;
+        QTest::newRow("black on white") << BlackOnWhite() << true;
+    }
+    void fieldFramesStandOutWhereContrastIsAsked()
+    {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, asked);
+        QVERIFY(UsePalette(palette));
+        for (QWidget* field : std::initializer_list<QWidget*>{Team(1).Place(), Team(1).Venue}) {
+            QVERIFY(!field->hasFocus());  // a focused field keeps the style's highlighted outline
+            const QImage drawn = field->grab().toImage();
+            if (!asked) {
+                // The application's style is a proxy over the style of the platform.
+                const auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
+                QVERIFY(proxy);
+                // The Windows style draws a field given a style of its own
+                // otherwise than before, though the proxy draws nothing on
+                // these palettes; Fusion draws it alike.
+                if (proxy->baseStyle()->name() != QLatin1String("fusion"))
+                    QSKIP("A field drawn alone is compared under Fusion");
+                const std::unique_ptr<QStyle> alone(QStyleFactory::create(proxy->baseStyle()->name()));
+                QVERIFY(alone);
+                field->setStyle(alone.get());
+                const auto restore = qScopeGuard([field] { field->setStyle(nullptr); });
+                QCOMPARE(drawn, field->grab().toImage());
+                continue;
+            }
+            const QRgb window = palette.color(QPalette::Window).rgb();
+            const int right = drawn.width() - 1;
+            const int bottom = drawn.height() - 1;
+            for (const QPoint side :
+                 {QPoint(right / 2, 0), QPoint(0, bottom / 2), QPoint(right / 2, bottom), QPoint(right, bottom / 2)}) {
+                const QRgb outline = drawn.pixel(side);
+                QVERIFY2(ContrastRatio(outline, window) >= 3.0, qPrintable(QStringLiteral("%1 at (%2, %3): %4 on %5")
+                                                                               .arg(field->objectName())
+                                                                               .arg(side.x())
+                                                                               .arg(side.y())
+                                                                               .arg(Shown(outline), Shown(window))));
+            }
         }
     }
 
