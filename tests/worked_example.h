@@ -6,7 +6,7 @@
 // The model's figures, in one table: the worked example of the program's
 // help, which the core's, the window's and the bus tests all enter, and the
 // other examples of what the model prints. Every test that shows a figure
-// takes it from here. The second calculation (tests/core/model_figures_test.cpp)
+// takes it from here. The second calculation (tests/core/second_calculation_test.cpp)
 // works each entry out anew from the weights of core/model.h and, where a
 // figure here is not what the weights give, says which figure it expects.
 
