@@ -11,6 +11,7 @@
 #include <QLineEdit>
 
 #include "ui/accessibility/announcement.h"
+#include "ui/accessibility/screen_pixels.h"
 #include "ui/accessibility/text_field_accessible.h"
 #include "ui/widgets/choice_list.h"
 #include "ui/widgets/link_label.h"
@@ -290,7 +291,11 @@ QAccessibleInterface* CreateAccessible(const QString& className, QObject* object
 
 }  // namespace
 
-void InstallAccessibleControls() { QAccessible::installFactory(CreateAccessible); }
+void InstallAccessibleControls()
+{
+    QAccessible::installFactory(CreateAccessible);
+    ReportExtentsInScreenPixels();
+}
 
 void HideFromScreenReaders(QWidget& picture) { picture.setProperty(DecorationProperty, true); }
 

@@ -16,7 +16,9 @@
 // - a result line has no name while it shows nothing, and an announcement
 //   is a notification (ui/widgets/result_line.h, announcement.h);
 // - a line edit reads its whole text (text_field_accessible.h);
-// - a dialog leaves out the pictures that only decorate it.
+// - a dialog leaves out the pictures that only decorate it;
+// - on X11 every control's place is told in the screen's pixels, at any
+//   scale (screen_pixels.h).
 //
 // Qt keeps the first interface it makes for an object, so these must be
 // installed before any such control exists: the main window and the about
