@@ -17,7 +17,11 @@ Starts a private D-Bus session, Xvfb, the accessibility bus and the program, the
 - enters the worked example over the bus and presses the button: the result is
   announced once, and a second request after renaming team 1 renames only what
   changed;
-- presses both help menu items, which must answer while their dialogs are open.
+- presses both help menu items, which must answer while their dialogs are open;
+- finds the window and its controls where AT-SPI says they are on the screen: the window
+  where X has it, the button at its reported middle, a field's characters within the field.
+With QT_SCALE_FACTOR set, the program is drawn at that scale on a screen as many times larger,
+and every check above holds there as it does unscaled.
 Every process started here is ended by its id. Exit 0 only when every check holds.
 The window's controls, the worked example and its results come from DESCRIBE_WINDOW
 (tests/atspi/describe_window.cpp), which reads them from the window's one description.
@@ -26,6 +30,7 @@ usage: window_over_the_bus.py [EMULATOR...] DESCRIBE_WINDOW KICKORA
 """
 import ctypes
 import json
+import math
 import os
 import shutil
 import signal
@@ -67,6 +72,9 @@ def pump(seconds):
             pass
         time.sleep(0.01)
 
+
+# The program's scale (QT_SCALE_FACTOR reaches it from the environment).
+SCALE = float(os.environ.get("QT_SCALE_FACTOR") or 1)
 
 # How much longer than natively everything may take: a program running under
 # an emulator is some thirty times slower.
@@ -134,7 +142,8 @@ class Desktop:
         os.mkdir(env["XDG_RUNTIME_DIR"], 0o700)
         env["DBUS_SESSION_BUS_ADDRESS"] = self.start(
             ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], ready_line=True)[1]
-        env["DISPLAY"] = ":" + self.start(["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x1024x24",
+        screen = f"{math.ceil(1280 * SCALE)}x{math.ceil(1024 * SCALE)}x24"
+        env["DISPLAY"] = ":" + self.start(["Xvfb", "-displayfd", "{fd}", "-screen", "0", screen,
                                            "-nolisten", "tcp", "-noreset"], ready_line=True)[1]
         launcher = shutil.which("at-spi-bus-launcher") or "/usr/libexec/at-spi-bus-launcher"
         self.start([launcher, "--launch-immediately"])
@@ -175,7 +184,8 @@ class Desktop:
                               "--name", "^Kickora$").split()
         if not window:
             raise RuntimeError("no visible X window of the program")
-        self.xdotool("windowfocus", "--sync", window[0])
+        self.window = window[0]
+        self.xdotool("windowfocus", "--sync", self.window)
         self.named = {o.get_name(): o for o in walk(self.frame) if o.get_name()}
         self.listener = Atspi.EventListener.new(self.heard)
         for kind in ("object:state-changed:focused", "object:text-caret-moved", "object:text-selection-changed",
@@ -394,6 +404,41 @@ def star_click_focuses_its_row(d):
           f" it told {told}, announced {said}")
 
 
+def extents(obj, kind=Atspi.CoordType.SCREEN):
+    box = obj.get_component_iface().get_extents(kind)
+    return box.x, box.y, box.width, box.height
+
+
+def places_match_the_screen(d):
+    """Where AT-SPI puts the window, a control and a character, against the screen's own pixels."""
+    geometry = dict(line.split("=") for line in d.xdotool("getwindowgeometry", "--shell", d.window).split())
+    drawn = tuple(int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+    told = extents(d.frame)
+    check(all(abs(a - b) <= 1 for a, b in zip(told, drawn)),
+          f"at {SCALE:g}x the window is told at {told}, drawn at {drawn}")
+
+    button = d.named[WINDOW["button"]]
+    x, y, width, height = extents(button)
+    in_window = extents(button, Atspi.CoordType.WINDOW)
+    check(in_window == (x - told[0], y - told[1], width, height),
+          f"the button in window coordinates {in_window}, on the screen {(x, y, width, height)}")
+    found = d.frame.get_component_iface().get_accessible_at_point(x + width // 2, y + height // 2,
+                                                                   Atspi.CoordType.SCREEN)
+    check(found is not None and found.get_name() == button.get_name(),
+          f"at the button's middle is {found.get_role_name() + ' ' + repr(found.get_name()) if found else None}")
+
+    field = d.named[WINDOW["teams"][0]["name_field"]]
+    text = field.get_text_iface()
+    fx, fy, fwidth, fheight = extents(field)
+    second = text.get_character_extents(1, Atspi.CoordType.SCREEN)
+    inside = fx <= second.x and second.x + second.width <= fx + fwidth and fy <= second.y \
+        and second.y + second.height <= fy + fheight and second.width > 0
+    at_it = text.get_offset_at_point(second.x + second.width // 2, second.y + second.height // 2,
+                                     Atspi.CoordType.SCREEN)
+    check(inside and at_it == 1, f"the name's second character at {(second.x, second.y, second.width, second.height)}"
+          f" in its field at {(fx, fy, fwidth, fheight)}, and the offset at its middle is {at_it}")
+
+
 def empty_field_reports_focus_first(d):
     """Shift+Tab from the button into team 1's empty rest days, visited for the first time."""
     field = d.named[WINDOW["teams"][0]["rows"][-1]]
@@ -521,6 +566,7 @@ def main():
     d = Desktop(emulator + [os.path.abspath(sys.argv[-1])])
     try:
         d.up()
+        places_match_the_screen(d)
         empty_lines_have_no_name(d)
         name_fields_read_whole(d)
         empty_field_reports_focus_first(d)

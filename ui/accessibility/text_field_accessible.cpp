@@ -108,9 +108,13 @@ public:
                                                      static_cast<int>(std::lround(caret.height())))};
     }
 
+    // The character under the point: the field gives the caret position
+    // nearest to it, which is past the character from its middle on.
     int offsetAtPoint(const QPoint& point) const override
     {
-        return Field()->cursorPositionAt(Field()->mapFromGlobal(point));
+        const int nearest = Field()->cursorPositionAt(Field()->mapFromGlobal(point));
+        if (nearest > 0 && characterRect(nearest - 1).contains(point)) return nearest - 1;
+        return nearest;
     }
 
     int cursorPosition() const override { return Field()->cursorPosition(); }

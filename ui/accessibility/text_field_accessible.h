@@ -7,14 +7,16 @@ class QAccessibleInterface;
 class QLineEdit;
 
 // A line edit as screen readers meet it: Qt's own interface for it in all but
-// two things.
+// three things.
 // - Its text is one run of text attributes, from the first character to the
 //   last. Qt 6.4 reports a run of no length at every offset, and Orca, which
 //   reads a field's line as the runs it is made of, stopped one character
 //   short: «Команда 1» was read as "Команда".
 // - A character's rectangle is where the field draws it. Qt 6.4 puts every
 //   character at the field's top edge and ignores the scrolled text; Orca's
-//   flat review lays out the field's text by these rectangles.
+//   flat review lays out the field's text by these rectangles, and the
+//   character at a point is the one whose rectangle holds it (Qt's is the
+//   caret position nearest to it, one further from a character's middle on).
 // ui/accessibility/accessible_controls.cpp makes it the interface of every QLineEdit.
 QAccessibleInterface* CreateTextFieldAccessible(QLineEdit* field);
 
