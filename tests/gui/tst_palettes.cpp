@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include <QGroupBox>
 #include <QProxyStyle>
 #include <QScopeGuard>
 #include <QStyle>
@@ -176,7 +177,7 @@ private slots:
     // A field's and a list's outline, against the window around them: as
     // the style alone draws it on the ordinary palettes, at least 3:1 on a
     // high-contrast one.
-    void fieldFramesStandOutWhereContrastIsAsked_data()
+    void framesStandOutWhereContrastIsAsked_data()
     {
         QTest::addColumn<QPalette>("palette");
         QTest::addColumn<bool>("asked");
@@ -185,12 +186,14 @@ private slots:
         QTest::newRow("white on black") << WhiteOnBlack() << true;
         QTest::newRow("black on white") << BlackOnWhite() << true;
     }
-    void fieldFramesStandOutWhereContrastIsAsked()
+    void framesStandOutWhereContrastIsAsked()
     {
         QFETCH(QPalette, palette);
         QFETCH(bool, asked);
         QVERIFY(UsePalette(palette));
-        for (QWidget* field : std::initializer_list<QWidget*>{Team(1).Place(), Team(1).Venue}) {
+        // Two fields, a list, a team's panel and the result area.
+        for (QWidget* field :
+             std::initializer_list<QWidget*>{Team(1).Place(), Team(1).Venue, Team(1).Panel, Controls().ResultArea}) {
             QVERIFY(!field->hasFocus());  // a focused field keeps the style's highlighted outline
             const QImage drawn = field->grab().toImage();
             if (!asked) {
@@ -212,8 +215,15 @@ private slots:
             const QRgb window = palette.color(QPalette::Window).rgb();
             const int right = drawn.width() - 1;
             const int bottom = drawn.height() - 1;
+            // A group box's frame runs below its title: its top is the first
+            // pixel not of the window's colour down the middle of the title's
+            // right, where nothing else is drawn.
+            int top = 0;
+            if (qobject_cast<QGroupBox*>(field))
+                while (top < bottom && drawn.pixel(right * 3 / 4, top) == window) ++top;
+            const int middle = (top + bottom) / 2;
             for (const QPoint side :
-                 {QPoint(right / 2, 0), QPoint(0, bottom / 2), QPoint(right / 2, bottom), QPoint(right, bottom / 2)}) {
+                 {QPoint(right * 3 / 4, top), QPoint(0, middle), QPoint(right / 2, bottom), QPoint(right, middle)}) {
                 const QRgb outline = drawn.pixel(side);
                 QVERIFY2(ContrastRatio(outline, window) >= 3.0, qPrintable(QStringLiteral("%1 at (%2, %3): %4 on %5")
                                                                                .arg(field->objectName())

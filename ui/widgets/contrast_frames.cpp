@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPicture>
 #include <QProxyStyle>
 #include <QStyleOption>
 
@@ -20,6 +21,19 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
+        if (element == PE_FrameGroupBox && Outlined(*option)) {
+            // Fusion draws a group box's frame from a picture of a faint line
+            // and places it, below the title, otherwise in each Qt version: the
+            // outline goes where the style's own drawing of it, recorded, lies.
+            QPicture frame;
+            {
+                QPainter recorder(&frame);
+                QProxyStyle::drawPrimitive(element, option, &recorder, widget);
+            }
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            if (!frame.boundingRect().isEmpty()) Outline(frame.boundingRect(), option->palette, *painter);
+            return;
+        }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         // An editable list draws its frame as a field's too.
         if (element == PE_FrameLineEdit && Outlined(*option)) Outline(option->rect, option->palette, *painter);
