@@ -14,6 +14,29 @@
 # folder, user, umask, time zone or locale of the machine gets into them.
 # Arguments name the downloads to make, of amd64, arm64 and windows (all
 # three when none is named); dist/ then holds those and their sums.
+#
+# Signed when the caller names keys; without them the release is unsigned,
+# as before. Options, before the downloads' names:
+#   --openpgp-key KEY        signs SHA256SUMS with KEY of the caller's GnuPG
+#                            home (GNUPGHOME): SHA256SUMS.asc, detached and
+#                            armoured. gpg asks for its passphrase itself.
+#   --authenticode FILE      signs kickora.exe (in the zip and the installer),
+#                            the installer's uninstaller and the installer with
+#   --authenticode-password FILE
+#                            the certificate and key of the PKCS#12 FILE and
+#                            the password held in that file (never one given
+#                            on the command line). Each signature is also
+#                            put into dist/ detached (NAME.p7s).
+#   --timestamp URL          has the Authenticode signatures time-stamped by
+#                            that RFC 3161 server (needs the network).
+#   --attach-signatures DIR  attaches the detached signatures in DIR, a
+#                            published release's, instead of signing: the
+#                            unsigned rebuild becomes that release byte for
+#                            byte (its SHA256SUMS.asc is copied alongside).
+#   --trust CA               a certificate authority the Authenticode
+#                            signatures chain to that the system does not
+#                            trust (a test's own), for the checks on attaching.
+# The last line says whether the release is signed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/steps.sh
@@ -25,6 +48,37 @@ source scripts/debian-release.sh
 # renamed ones (libqt6core6t64), which Debian 12 lacks.
 require_debian_12 scripts/release.sh
 
+usage="usage: scripts/release.sh [--openpgp-key KEY] [--authenticode FILE --authenticode-password FILE]"
+usage+=" [--timestamp URL] [--attach-signatures DIR] [--trust CA] [amd64] [arm64] [windows]"
+openpgp_key="" authenticode="" authenticode_password="" timestamp="" attach="" trust=""
+while (($#)) && [[ $1 == --* ]]; do
+    (($# >= 2)) || {
+        echo "$usage" >&2
+        exit 2
+    }
+    case $1 in
+    --openpgp-key) openpgp_key=$2 ;;
+    --authenticode) authenticode=$(realpath "$2") ;;
+    --authenticode-password) authenticode_password=$(realpath "$2") ;;
+    --timestamp) timestamp=$2 ;;
+    --attach-signatures) attach=$(realpath "$2") ;;
+    --trust) trust=$(realpath "$2") ;;
+    *)
+        echo "$usage" >&2
+        exit 2
+        ;;
+    esac
+    shift 2
+done
+if [[ -n $authenticode$authenticode_password && (-z $authenticode || -z $authenticode_password) ]]; then
+    echo "error: --authenticode and --authenticode-password go together" >&2
+    exit 2
+fi
+if [[ -n $attach && -n $authenticode$openpgp_key ]]; then
+    echo "error: --attach-signatures makes a published release again; it signs nothing" >&2
+    exit 2
+fi
+
 platforms=("$@")
 ((${#platforms[@]})) || platforms=(amd64 arm64 windows)
 packages=()
@@ -34,11 +88,13 @@ for platform in "${platforms[@]}"; do
     arm64) packages+=("${arm64_build_packages[@]}") ;;
     windows) packages+=("${windows_build_packages[@]}") ;;
     *)
-        echo "usage: scripts/release.sh [amd64] [arm64] [windows]" >&2
+        echo "$usage" >&2
         exit 2
         ;;
     esac
 done
+[[ -z $authenticode$attach ]] || packages+=(osslsigncode)
+[[ -z $openpgp_key ]] || packages+=(gnupg)
 # What the program needs, and what makes the Debian packages: CPack's
 # generator runs file and dpkg-shlibdeps (dpkg-dev).
 step "Packages for the release" scripts/deps.sh --program git dpkg-dev file "${packages[@]}"
@@ -72,6 +128,20 @@ jobs=$(nproc)
 rm -rf dist
 mkdir dist
 
+# The Authenticode signatures, made or attached as the Windows programs are
+# packaged (cmake/authenticode.cmake reads these).
+signatures=$PWD/build/release/signatures
+rm -rf "$signatures"
+if [[ -n $authenticode$attach ]]; then
+    mkdir -p "$signatures"
+    [[ -z $attach ]] || cp "$attach"/*.p7s "$signatures"/ 2>/dev/null || true
+    export KICKORA_SIGNATURES=$signatures KICKORA_AUTHENTICODE_CA=$trust
+    if [[ -n $authenticode ]]; then
+        export KICKORA_PKCS12=$authenticode KICKORA_PKCS12_PASSWORD_FILE=$authenticode_password
+        export KICKORA_TIMESTAMP=$timestamp
+    fi
+fi
+
 # `release PLATFORM CONFIGURE [ARGUMENTS...]` builds a new tree for the
 # platform with the configuring command given and its packages into dist/.
 release() {
@@ -93,6 +163,15 @@ release_windows() {
     local qt
     qt=$(scripts/windows-qt.sh)
     release windows configure_windows "$qt"
+    # kickora.exe and the uninstaller were signed as they were packaged.
+    if [[ -n ${KICKORA_SIGNATURES:-} ]]; then
+        local installer
+        for installer in dist/kickora-*-win64.exe; do
+            cmake -DFILE="$installer" -DNAME="$(basename "$installer")" -DURL=https://kickora.org/feedback \
+                -P cmake/authenticode.cmake
+        done
+        cp "$signatures"/*.p7s dist/
+    fi
 }
 
 for platform in "${platforms[@]}"; do
@@ -114,3 +193,24 @@ write_sums() {
 }
 step "Checksums" write_sums
 cat dist/SHA256SUMS
+
+sign_sums() {
+    if [[ -n $openpgp_key ]]; then
+        gpg --batch --yes --local-user "$openpgp_key" --armor --detach-sign --output dist/SHA256SUMS.asc dist/SHA256SUMS
+    elif [[ -n $attach && -f $attach/SHA256SUMS.asc ]]; then
+        cp "$attach/SHA256SUMS.asc" dist/
+    fi
+}
+step "OpenPGP signature of the checksums" sign_sums
+
+openpgp="" windows=""
+[[ ! -f dist/SHA256SUMS.asc ]] || openpgp="OpenPGP (SHA256SUMS.asc)"
+[[ -z ${KICKORA_SIGNATURES:-} || " ${platforms[*]} " != *" windows "* ]] ||
+    windows="Authenticode (kickora.exe, the uninstaller and the installer)"
+if [[ -n $openpgp && -n $windows ]]; then
+    echo "The release is signed: $openpgp and $windows."
+elif [[ -n $openpgp$windows ]]; then
+    echo "The release is signed: $openpgp$windows."
+else
+    echo "The release is not signed."
+fi
