@@ -9,8 +9,9 @@
 # installed programs, and that nothing of the earlier installation is left.
 # Then it starts the installed program and checks that it shows its main
 # window and lacks no DLL, uninstalls it and checks that nothing of it is
-# left.
-#   check_installer.sh WINE INSTALLER VERSION WORK_DIR MAKENSIS EARLIER_INSTALLER_NSI LICENSE NOTICES
+# left. With SIGNED_BY, a certificate authority, the installed kickora.exe
+# and uninstaller must carry Authenticode signatures that it vouches for.
+#   check_installer.sh WINE INSTALLER VERSION WORK_DIR MAKENSIS EARLIER_INSTALLER_NSI LICENSE NOTICES [SIGNED_BY]
 #   (needs DISPLAY)
 set -eu
 wine=$1
@@ -21,6 +22,7 @@ makensis=$5
 earlier_script=$6
 license=$7
 notices=$8
+signed_by=${9:-}
 
 fail() {
     echo "FAIL: $*"
@@ -121,6 +123,15 @@ echo "== Silent install over the same version"
 "$wineserver" -w
 check_installation
 [ "$(installed_files)" = "$files" ] || fail "installing again changed the installed files"
+
+if [ -n "$signed_by" ]; then
+    echo "== The installed programs' signatures"
+    for program in kickora.exe Uninstall.exe; do
+        osslsigncode verify -CAfile "$signed_by" -in "$folder/$program" >"$work/verify.log" 2>&1 ||
+            { cat "$work/verify.log"; fail "Program Files/Kickora/$program: no valid signature"; }
+        echo "$program: signature verified"
+    done
+fi
 
 echo "== The installed program starts"
 # err+module reports a DLL that cannot be found or loaded.
