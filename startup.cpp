@@ -7,6 +7,7 @@
 
 #include "resources/kickora_icon.h"
 #include "ui/platform/qt_translations.h"
+#include "ui/platform/window_font.h"
 
 TForms CreateForms(TFontConfigurationLoad& fontConfiguration)
 {
@@ -15,6 +16,7 @@ TForms CreateForms(TFontConfigurationLoad& fontConfiguration)
     LoadQtTranslations();
     // The main window is the first to need fonts.
     fontConfiguration.Wait();
+    AddFontsBesideProgram();
 
     // The dialogs are windows of the application, not children of the main
     // window, so that each control name appears once in the main window's tree.

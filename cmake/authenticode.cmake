@@ -54,5 +54,8 @@ else()
     execute_process(COMMAND osslsigncode extract-signature -in "${signed}" -out "${signature}"
         OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 endif()
-file(RENAME "${signed}" "${FILE}")
+# Written over the program in place, so that it keeps its mode whatever the
+# umask: the zip stores it.
+execute_process(COMMAND cp "${signed}" "${FILE}" COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE "${signed}")
 message(STATUS "Signed ${NAME}")

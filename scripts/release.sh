@@ -7,13 +7,16 @@
 # optimised, no tests) in new trees under build/release, and writes into
 # dist/ what users download, with their SHA-256 sums:
 #   kickora_<version>_amd64.deb, kickora_<version>_arm64.deb,
-#   kickora-<version>-win64.zip, kickora-<version>-win64.exe, SHA256SUMS.
+#   kickora-<version>-win64.zip, kickora-<version>-win64.exe,
+#   kickora-<version>-linux-x86_64.tar.xz (the Linux download that brings its
+#   own Qt), SHA256SUMS.
 # The version is the CMake project's. The downloads are the same bit for bit
 # wherever and whenever the same commit is built on Debian 12 with the same
 # packages: every date in them is the commit's (SOURCE_DATE_EPOCH), and no
 # folder, user, umask, time zone or locale of the machine gets into them.
-# Arguments name the downloads to make, of amd64, arm64 and windows (all
-# three when none is named); dist/ then holds those and their sums.
+# Arguments name the downloads to make, of amd64, arm64, windows and
+# portable (all four when none is named); dist/ then holds those and their
+# sums.
 #
 # Signed when the caller names keys; without them the release is unsigned,
 # as before. Options, before the downloads' names:
@@ -49,7 +52,7 @@ source scripts/debian-release.sh
 require_debian_12 scripts/release.sh
 
 usage="usage: scripts/release.sh [--openpgp-key KEY] [--authenticode FILE --authenticode-password FILE]"
-usage+=" [--timestamp URL] [--attach-signatures DIR] [--trust CA] [amd64] [arm64] [windows]"
+usage+=" [--timestamp URL] [--attach-signatures DIR] [--trust CA] [amd64] [arm64] [windows] [portable]"
 openpgp_key="" authenticode="" authenticode_password="" timestamp="" attach="" trust=""
 while (($#)) && [[ $1 == --* ]]; do
     (($# >= 2)) || {
@@ -80,11 +83,14 @@ if [[ -n $attach && -n $authenticode$openpgp_key ]]; then
 fi
 
 platforms=("$@")
-((${#platforms[@]})) || platforms=(amd64 arm64 windows)
+((${#platforms[@]})) || platforms=(amd64 arm64 windows portable)
 packages=()
 for platform in "${platforms[@]}"; do
     case $platform in
     amd64) ;;
+    # What it brings of others': the Liberation fonts and Qt's translations
+    # (deps.sh --program installs both) and their packages' copyright files.
+    portable) packages+=(xz-utils) ;;
     arm64) packages+=("${arm64_build_packages[@]}") ;;
     windows) packages+=("${windows_build_packages[@]}") ;;
     *)
@@ -174,9 +180,25 @@ release_windows() {
     fi
 }
 
+# The folder that brings its own Qt, packed as the other downloads are:
+# members in the order of their names, dated by the commit, owned by root,
+# read-only but for their owner, whatever the umask.
+release_portable() {
+    local tree=build/release/portable folder
+    rm -rf "$tree"
+    configure_amd64 "$tree" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKICKORA_PORTABLE=ON
+    cmake --build "$tree" -j "$jobs"
+    folder=kickora-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/CMakeCache.txt")-linux-x86_64
+    cmake --install "$tree" --strip --prefix "$PWD/$tree/staging/$folder" >/dev/null
+    tar --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --numeric-owner --mode=u+rwX,go=rX \
+        --format=gnu -C "$tree/staging" -cf - "$folder" | xz -9 --threads=1 >"dist/$folder.tar.xz"
+    echo "dist/$folder.tar.xz: $(du -h "dist/$folder.tar.xz" | cut -f1), unpacked $(du -sh "$tree/staging" | cut -f1)"
+}
+
 for platform in "${platforms[@]}"; do
     case $platform in
     amd64) step "amd64 Debian package" release amd64 configure_amd64 ;;
+    portable) step "Linux download with its own Qt" release_portable ;;
     arm64) step "arm64 Debian package" release arm64 configure_arm64 ;;
     windows) step "Windows zip and installer" release_windows ;;
     esac

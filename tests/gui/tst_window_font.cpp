@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The windows' font: the first of "MS Sans Serif", "Microsoft Sans Serif",
-// "Arial" (and under Wine the host's Liberation Sans) that writes Russian and
+// "Arial" and Liberation Sans (under Wine the host's) that writes Russian and
 // draws the windows' sizes as asked, else the desktop's stand-in for Arial.
 // At the given sizes every row label of the main window then ends before the
 // fields of its row.
@@ -89,11 +89,7 @@ private slots:
             << TFaces{{MsSansSerif, LatinBitmap}, {Arial, Scalable}} << Arial;
         QTest::newRow("Latin-only everywhere")
             << TFaces{{MsSansSerif, LatinBitmap}, {MicrosoftSansSerif, {false, {}}}, {Arial, {false, {}}}} << QString();
-#ifdef Q_OS_WIN
         const QString wineStandIn = LiberationSans;
-#else
-        const QString wineStandIn;  // the stand-in comes from the desktop's configuration
-#endif
         QTest::newRow("Wine with its fonts: Latin-only bitmap MS Sans Serif")
             << TFaces{{MsSansSerif, LatinBitmap}, {QStringLiteral("Tahoma"), Scalable}, {LiberationSans, Scalable}}
             << wineStandIn;

@@ -9,8 +9,14 @@
 # and checks that its window shows, that it keeps running and that neither it
 # nor a Qt plugin installed with it lacks a library. The root lives in a new
 # folder, which is unmounted and removed on every exit.
+# Given the download that brings its own Qt (kickora-*-linux-*.tar.xz)
+# instead, the root gets no Qt at all, only the libraries every desktop has
+# (see the README); the download is unpacked into /opt, and besides the
+# checks above every Qt library the running program maps must come from it.
+# The highest versions of the C library's and the C++ runtime's symbols the
+# download needs are printed.
 #   tests/packaging/check_package_on_debian.sh SUITE PACKAGE    (as root)
-# Needs debootstrap, Xvfb and xwininfo on the machine.
+# Needs debootstrap, Xvfb, xwininfo and objdump on the machine.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/steps.sh"
 
@@ -19,6 +25,7 @@ package=$(realpath "$2")
 require debootstrap "making the bare root"
 require Xvfb "the virtual display"
 require xwininfo "seeing the window"
+require objdump "reading the download's symbol versions"
 
 # The mirror the machine's own packages come from, not its security archive.
 mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/*.sources 2>/dev/null | grep -v security | head -n 1) || true
@@ -78,6 +85,36 @@ in_root() {
     chroot "$root" "${root_env[@]}" "$@"
 }
 
+# What every desktop Linux has, which the download that brings its own Qt
+# relies on.
+desktop_libraries=(libc6 libstdc++6 libgcc-s1 libx11-6 libx11-xcb1 libxcb1 libxext6 libxrender1 libgl1 libegl1
+    libfontconfig1 libfreetype6 libdbus-1-3 zlib1g)
+portable=""
+[[ $package != *.tar.xz ]] || portable=yes
+installed=/usr/bin/kickora
+plugins=/usr/lib/$(dpkg --print-architecture | sed 's/amd64/x86_64-linux-gnu/; s/arm64/aarch64-linux-gnu/')/qt6/plugins
+
+install_portable() {
+    in_root apt-get update -qq
+    in_root DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${desktop_libraries[@]}" \
+        >"$work/apt.log" 2>&1 || {
+        tail -n 30 "$work/apt.log" >&2
+        return 1
+    }
+    tar -xJf "$package" -C "$root/opt"
+    local folder
+    folder=$(basename "$package" .tar.xz)
+    installed=/opt/$folder/kickora
+    plugins=/opt/$folder/plugins
+    if in_root dpkg-query -W 'libqt6*' 2>/dev/null | grep -q .; then
+        echo "error: the root has Qt installed" >&2
+        return 1
+    fi
+    echo "Unpacked into /opt/$folder, in a root with the desktop's libraries and no Qt:"
+    in_root dpkg-query -W -f='${Package} ${Version}\n' "${desktop_libraries[@]}" | tr '\n' ' '
+    echo
+}
+
 install_package() {
     cp "$package" "$root/tmp/"
     in_root apt-get update -qq
@@ -91,14 +128,24 @@ install_package() {
     in_root dpkg-query -W -f='${db:Status-Abbrev}${Package} ${Version}\n' kickora 'libqt6*' qt6-qpa-plugins |
         sed -n 's/^ii *//p'
 }
-step "The package installed with apt-get" install_package
+if [[ -n $portable ]]; then
+    step "The download unpacked" install_portable
+else
+    step "The package installed with apt-get" install_package
+fi
 
 # The installed program answers its command line as the one built here does,
 # in a root that has no display at all.
 answer_version() {
     local answer expected
-    answer=$(in_root kickora --version)
-    expected="Kickora $(dpkg-deb --field "$package" Version)"
+    answer=$(in_root "$installed" --version)
+    if [[ -n $portable ]]; then
+        expected=$(basename "$package")
+        expected="Kickora ${expected#kickora-}"
+        expected=${expected%-linux-*}
+    else
+        expected="Kickora $(dpkg-deb --field "$package" Version)"
+    fi
     echo "kickora --version: $answer"
     if [[ $answer != "$expected" ]]; then
         echo "error: expected \"$expected\"" >&2
@@ -123,7 +170,7 @@ start_program() {
         return 1
     fi
 
-    chroot "$root" "${root_env[@]}" DISPLAY=":$display" QT_QPA_PLATFORM=xcb /usr/bin/kickora \
+    chroot "$root" "${root_env[@]}" DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$installed" \
         >"$work/kickora.log" 2>&1 &
     local program=$! shown="" tree
     # However long a busy machine takes to start it, up to two minutes.
@@ -136,18 +183,30 @@ start_program() {
         kill -0 "$program" 2>/dev/null || break
         sleep 0.5
     done
-    local running=""
+    local running="" qt=""
     kill -0 "$program" 2>/dev/null && running=yes
+    qt=$(grep -o '/[^ ]*lib[Qq]t6[^ /]*\.so[^ ]*\|/[^ ]*/plugins/[^ ]*\.so' "/proc/$program/maps" | sort -u) || true
     kill "$program" 2>/dev/null || true
     wait "$program" 2>/dev/null || true
     cat "$work/kickora.log"
     [[ -n $shown ]] || { echo "error: the installed kickora showed no window titled Kickora" >&2; return 1; }
     [[ -n $running ]] || { echo "error: the installed kickora did not keep running" >&2; return 1; }
     echo "The installed kickora showed its window and kept running."
+    if [[ -n $portable ]]; then
+        echo "Qt as the program maps it:"
+        echo "$qt"
+        if [[ -z $qt ]] || grep -qv "^${installed%/kickora}/" <<<"$qt"; then
+            echo "error: a Qt library or plugin came from elsewhere than the download" >&2
+            return 1
+        fi
+    fi
 
-    local missing
-    missing=$(in_root sh -c 'for f in /usr/bin/kickora $(find /usr/lib/*/qt6/plugins -name "*.so"); do
-        ldd "$f" | sed -n "s|^\(.*not found\)|$f:\1|p"; done')
+    # The program and every Qt plugin there, as the root names them.
+    local files=("$installed") plugin missing
+    while read -r plugin; do
+        files+=("${plugin#"$root"}")
+    done < <(find "$root$plugins" -name '*.so' | LC_ALL=C sort)
+    missing=$(in_root sh -c 'for f in "$@"; do ldd "$f" | sed -n "s|^\(.*not found\)|$f:\1|p"; done' sh "${files[@]}")
     if [[ -n $missing ]]; then
         echo "error: libraries missing on Debian $suite:" >&2
         echo "$missing" >&2
@@ -156,3 +215,15 @@ start_program() {
     echo "Neither kickora nor a Qt plugin installed with it lacks a library."
 }
 step "The installed program started" start_program
+
+# The oldest systems the download can serve: those whose C library and C++
+# runtime have these versions.
+symbol_versions() {
+    local highest
+    for kind in GLIBC GLIBCXX; do
+        highest=$(find "$root${installed%/kickora}" -type f \( -name kickora -o -name '*.so*' \) \
+            -exec objdump -T {} + 2>/dev/null | grep -o "${kind}_[0-9.]*" | sort -uV | tail -n 1)
+        echo "The download needs at most $highest"
+    done
+}
+[[ -z $portable ]] || step "The symbol versions the download needs" symbol_versions

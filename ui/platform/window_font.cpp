@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
@@ -20,13 +22,12 @@ const QString Designed = QStringLiteral("MS Sans Serif");
 // texts would need more lines than their given sizes hold.
 QStringList Candidates()
 {
-    QStringList families{Designed, QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial")};
-#ifdef Q_OS_WIN
-    // Wine lists none of the above unless its own fonts are installed, and
-    // then only a bitmap "MS Sans Serif"; it lists the host's fonts.
-    families << QStringLiteral("Liberation Sans");
-#endif
-    return families;
+    // Liberation Sans, made to Arial's widths, last: Wine lists none of the
+    // others unless its own fonts are installed, and then only a bitmap "MS
+    // Sans Serif" (it lists the host's fonts); a Linux desktop has it, or the
+    // download that brings its own Qt brings it too.
+    return {Designed, QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+            QStringLiteral("Liberation Sans")};
 }
 
 class TFontDatabase final : public TInstalledFonts {
@@ -71,4 +72,11 @@ QString WindowFontFamily()
 #endif
     }();
     return chosen;
+}
+
+void AddFontsBesideProgram()
+{
+    const QDir fonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    for (const QString& file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name))
+        QFontDatabase::addApplicationFont(fonts.filePath(file));
 }

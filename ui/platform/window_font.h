@@ -27,9 +27,8 @@ public:
 
 // The first family, in the order "MS Sans Serif", the TrueType "Microsoft
 // Sans Serif" that every Windows since 2000 has, "Arial" (both of the same
-// widths), and the host's Liberation Sans (made to Arial's widths, which a
-// Windows build adds for Wine, where neither of the others is listed), that
-// writes Russian and draws each of the windows' sizes at that
+// widths), and Liberation Sans (made to Arial's widths: under Wine, where
+// neither of the others is listed, the host's), that writes Russian and draws each of the windows' sizes at that
 // size. "MS Sans Serif" is a bitmap face in a few sizes, Russian only on a
 // Russian Windows; where it lacks a size, its nearest one would be drawn
 // instead.
@@ -40,3 +39,8 @@ std::optional<QString> FirstFittingFamily(const TInstalledFonts& installed);
 // "MS Sans Serif" itself (Windows), whose text Qt then draws in a family it
 // finds.
 QString WindowFontFamily();
+
+// Adds the fonts of the folder "fonts" beside the program, where there is
+// one: the Linux download that brings its own Qt brings Liberation Sans
+// there, for the systems that lack it. Before the windows choose their font.
+void AddFontsBesideProgram();
