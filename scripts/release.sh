@@ -89,8 +89,9 @@ for platform in "${platforms[@]}"; do
     case $platform in
     amd64) ;;
     # What it brings of others': the Liberation fonts and Qt's translations
-    # (deps.sh --program installs both) and their packages' copyright files.
-    portable) packages+=(xz-utils) ;;
+    # (deps.sh --program installs both) and their packages' copyright files;
+    # patchelf gives Debian's libraries their run paths in it.
+    portable) packages+=(xz-utils patchelf) ;;
     arm64) packages+=("${arm64_build_packages[@]}") ;;
     windows) packages+=("${windows_build_packages[@]}") ;;
     *)

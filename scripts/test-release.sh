@@ -14,7 +14,9 @@
 # zip's files, licence and notices; kickora.exe's resources; the installer's version information,
 # footer and pictures; and the installer installed under Wine over an
 # earlier version and over itself, started and uninstalled again. The amd64
-# package is also installed with apt-get into a bare Debian 13 and started.
+# package is also installed with apt-get into a bare Debian 13 and started,
+# and the Linux download that brings its own Qt is unpacked into bare Debian
+# 12 and 13 roots without Qt and started there.
 # The sources must be committed: the second release is made from HEAD.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -144,6 +146,16 @@ check_on_debian_13() {
     $sudo tests/packaging/check_package_on_debian.sh trixie "dist/kickora_${version}_amd64.deb"
 }
 step "The amd64 package on a bare Debian 13" check_on_debian_13
+
+# The download that brings its own Qt, unpacked where no Qt is installed.
+check_portable() {
+    local sudo="" suite
+    [[ $(id -u) -eq 0 ]] || sudo=sudo
+    for suite in bookworm trixie; do
+        $sudo tests/packaging/check_package_on_debian.sh "$suite" "dist/kickora-$version-linux-x86_64.tar.xz"
+    done
+}
+step "The Linux download on bare Debian 12 and 13" check_portable
 
 check_zip() {
     local qt

@@ -87,7 +87,7 @@ in_root() {
 
 # What every desktop Linux has, which the download that brings its own Qt
 # relies on.
-desktop_libraries=(libc6 libstdc++6 libgcc-s1 libx11-6 libx11-xcb1 libxcb1 libxext6 libxrender1 libgl1 libegl1
+desktop_libraries=(libc6 libstdc++6 libgcc-s1 libx11-6 libx11-xcb1 libxcb1 libxext6 libxrender1 libgl1 libopengl0 libegl1
     libfontconfig1 libfreetype6 libdbus-1-3 zlib1g)
 portable=""
 [[ $package != *.tar.xz ]] || portable=yes
@@ -194,8 +194,9 @@ start_program() {
     echo "The installed kickora showed its window and kept running."
     if [[ -n $portable ]]; then
         echo "Qt as the program maps it:"
-        echo "$qt"
-        if [[ -z $qt ]] || grep -qv "^${installed%/kickora}/" <<<"$qt"; then
+        echo "${qt//"$root"/}"
+        # Named as from outside the root, where this script reads them.
+        if [[ -z $qt ]] || grep -qv "^$root${installed%/kickora}/" <<<"$qt"; then
             echo "error: a Qt library or plugin came from elsewhere than the download" >&2
             return 1
         fi
