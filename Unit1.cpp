@@ -122,6 +122,9 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
+int TForm1::StarRating1() const { return ui->StarRow1->Rating(); }
+int TForm1::StarRating2() const { return ui->StarRow2->Rating(); }
+
 void TForm1::FormCreate()
 {
     // Message boxes take their caption from the application's name.
@@ -148,11 +151,6 @@ void TForm1::ConnectHandlers()
     connect(ui->N4, &QAction::triggered, this, &TForm1::N4Click);
     connect(ui->N6, &QAction::triggered, this, &TForm1::N6Click);
     connect(ui->N8, &QAction::triggered, this, &TForm1::N8Click);
-
-    connect(ui->StarRow1, &TStarRating::RatingChosen, this,
-            [this](int rating) { StarRating1 = static_cast<unsigned char>(rating); });
-    connect(ui->StarRow2, &TStarRating::RatingChosen, this,
-            [this](int rating) { StarRating2 = static_cast<unsigned char>(rating); });
 
     // `activated` is the user's choice: a click or key in the list, or typed
     // text committed by Return or by leaving the field. Choices set from code
@@ -207,8 +205,8 @@ kickora::TTeamEntry TForm1::ReadTeam(const TTeamControls& team, int stars) const
 
 void TForm1::Button1Click()
 {
-    const kickora::TMatchEntry entry{ReadTeam(controls_.Team(1), StarRating1),
-                                     ReadTeam(controls_.Team(2), StarRating2)};
+    const kickora::TMatchEntry entry{ReadTeam(controls_.Team(1), StarRating1()),
+                                     ReadTeam(controls_.Team(2), StarRating2())};
     const kickora::TRequestOutcome outcome =
         kickora::RunComputeRequest(entry, QLocale::system().decimalPoint().toStdString());
     if (const auto* prediction = std::get_if<kickora::TPrediction>(&outcome)) {

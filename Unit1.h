@@ -15,10 +15,9 @@
 // input. The window knows its controls through one description built from its
 // form (main_window_controls.h).
 //
-// The star ratings are the only inputs that live outside the controls, in
-// StarRating1 and StarRating2, which each team's star row keeps up to date as
-// its rating is chosen (ui/widgets/star_rating.h). The reset command lights
-// every star again but keeps the ratings.
+// The star ratings, StarRating1 and StarRating2, are their star rows' own
+// (ui/widgets/star_rating.h), as every other input is its control's. The
+// reset command lights every star again but keeps the ratings.
 //
 // Screen readers know each control of a team panel by its team and its row
 // label, "Команда 1: Стадион"; the star boxes and the result lists also by
@@ -50,8 +49,11 @@ public:
 
     // The window's controls, as its form made them.
     const TMainWindowControls& Controls() const { return controls_; }
-    // Team 1's or team 2's star rating; 0 until one is chosen.
-    int TeamRating(int team) const { return team == 1 ? StarRating1 : StarRating2; }
+    // Team 1's and team 2's star ratings, 1..5; 0 until a star of the team is
+    // chosen.
+    int StarRating1() const;
+    int StarRating2() const;
+    int TeamRating(int team) const { return team == 1 ? StarRating1() : StarRating2(); }
 
 public slots:
     void Button1Click();  // compute
@@ -80,9 +82,6 @@ private:
     TMainWindowControls controls_;
     TDigitFilter* digitFilter_;
     TAnnouncement* announcement_ = nullptr;
-
-    unsigned char StarRating1 = 0;  // 1..5; 0 until a star of team 1 is chosen
-    unsigned char StarRating2 = 0;
 };
 
 extern TForm1* Form1;

@@ -5,6 +5,7 @@
 // keys, repaints and the reset command, and the ratings behind them.
 
 #include <QPainter>
+#include <QSignalSpy>
 
 #include "tests/gui/main_window_fixture.h"
 #include "ui/widgets/star_rating.h"
@@ -141,13 +142,21 @@ private slots:
         QFETCH(QString, row2);
         QFETCH(int, rating1);
         QFETCH(int, rating2);
+        TStarRating* row = Team(team).StarRow;
+        QSignalSpy changes(row, &TStarRating::RatingChanged);
+        QSignalSpy choices(row, &TStarRating::RatingChosen);
         for (int click = 0; click < 2; ++click) {  // a second click changes nothing
             ClickStar(team, star);
             QCOMPARE(Pattern(*this, 1), row1);
             QCOMPARE(Pattern(*this, 2), row2);
             QCOMPARE(Window().TeamRating(1), rating1);
             QCOMPARE(Window().TeamRating(2), rating2);
+            // The window's rating is the row's own property.
+            QCOMPARE(row->property("rating").toInt(), star);
         }
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes.first().first().toInt(), star);
+        QCOMPARE(choices.size(), 2);
     }
 
     void pressOutsideOrReleaseOutsideIsNoClick()

@@ -157,6 +157,7 @@ void TStarRating::Choose(int star)
         QAccessibleEvent renamed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
         if (hasFocus()) announcement_->Announce(RatingText());
+        emit RatingChanged(rating_);
     }
     emit RatingChosen(rating_);
     setFocus();

@@ -8,12 +8,14 @@
 // shows and takes their clicks. In the form they sit beside the row, in the
 // team's panel, so that screen readers meet each star beside its row label.
 //
-// The row owns its rating and what it shows, which are two facts: how many
-// stars are lit from the left follows each choice, but both rows start with
-// five lit before any rating is chosen, and the reset command lights all five
-// again while the rating stays. A click on a star chooses that many stars;
-// the row tells the window each choice (RatingChosen), which keeps the rating
-// as the team's StarRating1 or StarRating2.
+// The row owns its rating (the property `rating`) and what it shows, which
+// are two facts: how many stars are lit from the left follows each choice,
+// but both rows start with five lit before any rating is chosen, and the
+// reset command lights all five again while the rating stays. A click on a
+// star chooses that many stars. The window reads the team's rating from its
+// row (StarRating1, StarRating2); the row tells each change (RatingChanged)
+// and each choice, the same rating again included (RatingChosen), as a list
+// tells a new index and a user's choice apart.
 //
 // The stars take no focus of their own, the row beneath them does. On the
 // focused row the arrow keys move the rating by one between 1 and 5, Home and
@@ -101,6 +103,7 @@ private:
 
 class TStarRating : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(int rating READ Rating NOTIFY RatingChanged)
 public:
     static constexpr int LowestRating = 1;
     static constexpr int HighestRating = 5;
@@ -124,6 +127,8 @@ public:
     QString SpokenName() const;
 
 signals:
+    // The rating is now `rating`.
+    void RatingChanged(int rating);
     // A click or a key chose `rating`, the same as before or another.
     void RatingChosen(int rating);
 
