@@ -15,8 +15,8 @@
 # fails the run.
 #
 #   scripts/test.sh quick   only the first of these suites, in build/default:
-#                           the loop while changing the code, about a minute
-#                           on a built tree
+#                           the loop while changing the code: 28 s on a
+#                           built tree with two cores
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/steps.sh
