@@ -3,9 +3,9 @@
 #
 # Signs one Windows program of a release with Authenticode, in place:
 #   cmake -DFILE=<program> -DNAME=<its name in the release> -DURL=<address> -P authenticode.cmake
-# CPack runs it on kickora.exe before packaging it, makensis on the
-# installer's uninstaller as it writes it, and scripts/release.sh on the
-# installer. It does nothing unless KICKORA_SIGNATURES names the folder of
+# CPack runs it on kickora.exe before packaging it and on the installer it
+# made (resources/windows/sign-*.cmake), makensis on the installer's
+# uninstaller as it writes it. It does nothing unless KICKORA_SIGNATURES names the folder of
 # the release's detached signatures:
 # - where <NAME>.p7s is there, that signature is attached to FILE
 #   (osslsigncode attach-signature): a rebuild of the unsigned release with

@@ -170,15 +170,8 @@ release_windows() {
     local qt
     qt=$(scripts/windows-qt.sh)
     release windows configure_windows "$qt"
-    # kickora.exe and the uninstaller were signed as they were packaged.
-    if [[ -n ${KICKORA_SIGNATURES:-} ]]; then
-        local installer
-        for installer in dist/kickora-*-win64.exe; do
-            cmake -DFILE="$installer" -DNAME="$(basename "$installer")" -DURL=https://kickora.org/feedback \
-                -P cmake/authenticode.cmake
-        done
-        cp "$signatures"/*.p7s dist/
-    fi
+    # Signed as they were packaged: kickora.exe, the uninstaller, the installer.
+    [[ -z ${KICKORA_SIGNATURES:-} ]] || cp "$signatures"/*.p7s dist/
 }
 
 # The folder that brings its own Qt, packed as the other downloads are:
