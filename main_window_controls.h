@@ -34,13 +34,21 @@ namespace Ui {
 class TForm1;
 }
 
-// The rows of a team panel, top to bottom; the numeric rows, from Place on,
-// in the order of the match entry's numeric texts.
+// The rows of a team panel, top to bottom. The numeric rows are the last
+// ones, from Place to LastTeamRow, in the order of the match entry's numeric
+// texts: a numeric text without its row, or a row added after LastTeamRow,
+// fails the build.
 enum class TTeamRow { Name, Class, Venue, LastFive, Place, TableSize, Absent, RestDays };
-inline constexpr std::size_t TeamRows = 8;
-inline constexpr std::size_t NumericRows = kickora::NumericFields;
-inline constexpr std::array<TTeamRow, NumericRows> NumericTeamRows{TTeamRow::Place, TTeamRow::TableSize,
-                                                                   TTeamRow::Absent, TTeamRow::RestDays};
+inline constexpr TTeamRow LastTeamRow = TTeamRow::RestDays;
+inline constexpr std::size_t TeamRows = static_cast<std::size_t>(LastTeamRow) + 1;
+inline constexpr std::size_t NumericRows = TeamRows - static_cast<std::size_t>(TTeamRow::Place);
+static_assert(NumericRows == kickora::NumericFields, "one numeric row for each numeric text of the match entry");
+inline constexpr std::array<TTeamRow, NumericRows> NumericTeamRows = [] {
+    std::array<TTeamRow, NumericRows> rows{};
+    for (std::size_t i = 0; i < NumericRows; ++i)
+        rows[i] = static_cast<TTeamRow>(static_cast<std::size_t>(TTeamRow::Place) + i);
+    return rows;
+}();
 inline constexpr std::size_t StarsPerRow = 5;
 inline constexpr std::size_t ResultLists = 5;
 inline constexpr std::size_t EditCount = 2 * (1 + NumericRows);  // Edit1..Edit10
@@ -60,9 +68,10 @@ struct TTeamControls {
     std::array<QLineEdit*, NumericRows> Numeric{};  // place, table size, absent, rest days
 
     QLabel* RowLabel(TTeamRow row) const { return RowLabels[static_cast<std::size_t>(row)]; }
+    // `row` is one of NumericTeamRows.
     QLineEdit* NumericField(TTeamRow row) const
     {
-        return Numeric[static_cast<std::size_t>(row) - static_cast<std::size_t>(TTeamRow::Place)];
+        return Numeric.at(static_cast<std::size_t>(row) - static_cast<std::size_t>(TTeamRow::Place));
     }
     QLineEdit* Place() const { return NumericField(TTeamRow::Place); }
     QLineEdit* TableSize() const { return NumericField(TTeamRow::TableSize); }
