@@ -199,7 +199,7 @@ kickora::TTeamEntry TForm1::ReadTeam(const TTeamControls& team, int stars) const
     entry.Stars = stars;
     entry.Venue = ChoiceIndex(*team.Venue);
     for (std::size_t i = 0; i < team.Results.size(); ++i) entry.Results[i] = ChoiceIndex(*team.Results[i]);
-    for (std::size_t i = 0; i < NumericRows; ++i) *entry.NumericTexts()[i] = team.Numeric[i]->text().toStdString();
+    for (std::size_t i = 0; i < NumericRows; ++i) entry.NumericTexts[i] = team.Numeric[i]->text().toStdString();
     return entry;
 }
 

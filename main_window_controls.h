@@ -34,21 +34,12 @@ namespace Ui {
 class TForm1;
 }
 
-// The rows of a team panel, top to bottom. The numeric rows are the last
-// ones, from Place to LastTeamRow, in the order of the match entry's numeric
-// texts: a numeric text without its row, or a row added after LastTeamRow,
-// fails the build.
-enum class TTeamRow { Name, Class, Venue, LastFive, Place, TableSize, Absent, RestDays };
-inline constexpr TTeamRow LastTeamRow = TTeamRow::RestDays;
-inline constexpr std::size_t TeamRows = static_cast<std::size_t>(LastTeamRow) + 1;
-inline constexpr std::size_t NumericRows = TeamRows - static_cast<std::size_t>(TTeamRow::Place);
-static_assert(NumericRows == kickora::NumericFields, "one numeric row for each numeric text of the match entry");
-inline constexpr std::array<TTeamRow, NumericRows> NumericTeamRows = [] {
-    std::array<TTeamRow, NumericRows> rows{};
-    for (std::size_t i = 0; i < NumericRows; ++i)
-        rows[i] = static_cast<TTeamRow>(static_cast<std::size_t>(TTeamRow::Place) + i);
-    return rows;
-}();
+// The rows of a team panel, top to bottom: the model's fields
+// (core/model.h), the numeric ones last.
+using TTeamRow = kickora::TTeamField;
+inline constexpr std::size_t TeamRows = kickora::TeamFieldCount;
+inline constexpr std::size_t NumericRows = kickora::NumericFields;
+inline constexpr auto NumericTeamRows = kickora::NumericTeamFields;
 inline constexpr std::size_t StarsPerRow = 5;
 inline constexpr std::size_t ResultLists = 5;
 inline constexpr std::size_t EditCount = 2 * (1 + NumericRows);  // Edit1..Edit10
@@ -65,18 +56,13 @@ struct TTeamControls {
     std::array<TStarBox*, StarsPerRow> Stars{};  // left to right
     QComboBox* Venue = nullptr;
     std::array<QComboBox*, ResultLists> Results{};  // left to right
-    std::array<QLineEdit*, NumericRows> Numeric{};  // place, table size, absent, rest days
+    std::array<QLineEdit*, NumericRows> Numeric{};  // in the order of NumericTeamRows
 
     QLabel* RowLabel(TTeamRow row) const { return RowLabels[static_cast<std::size_t>(row)]; }
     // `row` is one of NumericTeamRows.
-    QLineEdit* NumericField(TTeamRow row) const
-    {
-        return Numeric.at(static_cast<std::size_t>(row) - static_cast<std::size_t>(TTeamRow::Place));
-    }
+    QLineEdit* NumericField(TTeamRow row) const { return Numeric.at(kickora::NumericIndex(row)); }
     QLineEdit* Place() const { return NumericField(TTeamRow::Place); }
     QLineEdit* TableSize() const { return NumericField(TTeamRow::TableSize); }
-    QLineEdit* Absent() const { return NumericField(TTeamRow::Absent); }
-    QLineEdit* RestDays() const { return NumericField(TTeamRow::RestDays); }
     // The row's leftmost control: the first star of the class row, the first
     // list of the last five results.
     QWidget* FirstControl(TTeamRow row) const;

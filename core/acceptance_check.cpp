@@ -4,6 +4,7 @@
 #include "core/acceptance_check.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/model.h"
@@ -31,36 +32,93 @@ std::int32_t Int(const std::string& text)
 bool IsRated(int stars) { return stars >= 1 && stars <= static_cast<int>(model::StarBonus.size()); }
 bool IsChosen(int choice) { return choice >= 0 && choice <= 2; }
 
-bool AllChosen(const std::array<int, 5>& results) { return std::all_of(results.begin(), results.end(), IsChosen); }
+// A field that is chosen rather than typed has been given.
+bool IsGiven(const TTeamFieldRow& row, const TTeamEntry& team, int teamNumber)
+{
+    switch (row.Reading) {
+    case TReading::FreeText: return !team.Name.empty();
+    case TReading::Stars: return IsRated(team.Stars);
+    case TReading::Choice:
+        // Optional, but not garbage.
+        return IsChosen(team.Venue) || (teamNumber == 2 && row.OptionalForTeam2 && team.Venue == NoChoice);
+    case TReading::Choices: return std::all_of(team.Results.begin(), team.Results.end(), IsChosen);
+    case TReading::Integer: break;
+    }
+    return true;
+}
+
+bool AtLeast(const TTeamFieldRow& row, const TTeamEntry& team, int teamNumber)
+{
+    return !row.Least || Int(team.Text(row.Field)) >= (*row.Least)[static_cast<std::size_t>(teamNumber - 1)];
+}
+
+bool AtMost(const TTeamFieldRow& row, const TTeamEntry& team)
+{
+    return !row.Most || Int(team.Text(row.Field)) <= *row.Most;
+}
+
+// A numeric field's bounds in its turn: the upper one, and the lower one
+// unless it is checked last.
+bool WithinInTurn(const TTeamFieldRow& row, const TTeamEntry& team, int teamNumber)
+{
+    return (row.LeastCheckedLast || AtLeast(row, team, teamNumber)) && AtMost(row, team);
+}
+
+// Whether `condition` holds for team 1's and then for team 2's entry.
+template <class TCondition>
+bool BothTeams(const TMatchEntry& entry, TCondition condition)
+{
+    return condition(entry.Team1, 1) && condition(entry.Team2, 2);
+}
+
+// Whether `condition` holds for each row of `stage`, in the table's order.
+template <class TCondition>
+bool StageHolds(const TMatchEntry& entry, TCheckStage stage, TCondition condition)
+{
+    for (const TTeamFieldRow& row : TeamFields) {
+        if (row.Check != stage) continue;
+        if (!BothTeams(entry, [&](const TTeamEntry& team, int number) { return condition(row, team, number); }))
+            return false;
+    }
+    return true;
+}
+
+// A place within its table, the table no larger than the largest; the place
+// is read before the table size.
+bool StandsWithinItsTable(const TTeamEntry& team, int teamNumber)
+{
+    const TTeamFieldRow& place = TeamField(TTeamField::Place);
+    if (!WithinInTurn(place, team, teamNumber)) return false;
+    const std::int32_t placeNumber = Int(team.Text(TTeamField::Place));
+    if (!(placeNumber <= Int(team.Text(TTeamField::TableSize)))) return false;
+    return WithinInTurn(TeamField(TTeamField::TableSize), team, teamNumber);
+}
 
 bool Passes(const TMatchEntry& entry)
 {
-    const TTeamEntry& t1 = entry.Team1;
-    const TTeamEntry& t2 = entry.Team2;
+    if (!StageHolds(entry, TCheckStage::Chosen, IsGiven)) return false;
 
-    if (t1.Name.empty() || t2.Name.empty()) return false;
-    if (!IsRated(t1.Stars) || !IsRated(t2.Stars)) return false;
-    if (!IsChosen(t1.Venue)) return false;
-    if (!IsChosen(t2.Venue) && t2.Venue != NoChoice) return false;  // optional, but not garbage
-    if (!AllChosen(t1.Results) || !AllChosen(t2.Results)) return false;
+    // The standing, team by team. Team 1 must be on its table.
+    if (!AtLeast(TeamField(TTeamField::Place), entry.Team1, 1)) return false;
+    if (!BothTeams(entry, StandsWithinItsTable)) return false;
 
-    if (!(Int(t1.PlaceText) >= model::MinFirstTeamPlace)) return false;
-    if (!(Int(t1.PlaceText) <= Int(t1.TableSizeText))) return false;
-    if (!(Int(t1.TableSizeText) <= model::MaxTableSize)) return false;
-    if (!(Int(t2.PlaceText) <= Int(t2.TableSizeText))) return false;  // its lower bound comes last
-    if (!(Int(t2.TableSizeText) <= model::MaxTableSize)) return false;
-    if (!(Int(t1.AbsentText) <= model::MaxAbsent)) return false;
-    if (!(Int(t2.AbsentText) <= model::MaxAbsent)) return false;
-    if (!(Int(t1.RestDaysText) >= model::MinRestDays)) return false;
-    if (!(Int(t2.RestDaysText) >= model::MinRestDays)) return false;
-    if (Int(t1.TableSizeText) == model::SinglePlaceTable || Int(t2.TableSizeText) == model::SinglePlaceTable)
-        return false;
+    if (!StageHolds(entry, TCheckStage::Bounds, WithinInTurn)) return false;
+
+    // A table of one place has no bottom apart from its top.
+    const auto singlePlace = [](const TTeamEntry& team) {
+        return Int(team.Text(TTeamField::TableSize)) == model::SinglePlaceTable;
+    };
+    if (singlePlace(entry.Team1) || singlePlace(entry.Team2)) return false;
 
     // A pasted minus sign gets past the digit filter. Negative absent counts
     // or a negative second place could bring a score to zero or below, and
-    // the shares to a division by zero or a negative per cent.
-    if (Int(t1.AbsentText) < model::MinAbsent || Int(t2.AbsentText) < model::MinAbsent) return false;
-    if (Int(t2.PlaceText) < model::MinSecondTeamPlace) return false;
+    // the shares to a division by zero or a negative per cent. Every text
+    // has been read by now.
+    for (const TTeamFieldRow& row : TeamFields) {
+        if (!row.LeastCheckedLast) continue;
+        if (!BothTeams(entry, [&row](const TTeamEntry& team, int number) { return AtLeast(row, team, number); }))
+            return false;
+    }
     return true;
 }
 

@@ -4,13 +4,17 @@
 #pragma once
 
 // One compute request's inputs, copied out of the main window's controls as
-// they stand. The four numeric fields stay texts: they are read as numbers
-// only when the acceptance check or the scoring needs them, so that the
-// first unreadable text in reading order is the one reported.
+// they stand. The numeric fields stay texts: they are read as numbers only
+// when the acceptance check or the scoring needs them, so that the first
+// unreadable text in reading order is the one reported.
 
 #include <array>
 #include <cstddef>
 #include <string>
+#include <type_traits>
+#include <utility>
+
+#include "core/model.h"
 
 namespace kickora {
 
@@ -22,34 +26,36 @@ enum TVenue : int { VenueHome = 0, VenueAway = 1, VenueNeutral = 2 };
 // Choice indices of the five result lists.
 enum TMatchResult : int { ResultWon = 0, ResultDrawn = 1, ResultLost = 2 };
 
-// Place, table size, absent players, rest days.
-inline constexpr std::size_t NumericFields = 4;
+// A team's numeric texts in the order of their rows (model.h's
+// NumericTeamFields). Written out, it takes one text for each field or none,
+// so that a list one text short does not compile.
+struct TNumericTexts : std::array<std::string, NumericFields> {
+    TNumericTexts() = default;
+    // Implicit, so that a braced list of texts makes one.
+    template <class... TTexts, class = std::enable_if_t<sizeof...(TTexts) == NumericFields>>
+    TNumericTexts(TTexts&&... texts)
+        : std::array<std::string, NumericFields>{std::string(std::forward<TTexts>(texts))...}
+    {
+    }
+};
 
 struct TTeamEntry {
     std::string Name;                                                              // UTF-8, free text
     int Stars = 0;                                                                 // 1..5, 0 while no star was clicked
     int Venue = NoChoice;                                                          // TVenue or NoChoice
     std::array<int, 5> Results{NoChoice, NoChoice, NoChoice, NoChoice, NoChoice};  // left to right as on screen
-    std::string PlaceText;
-    std::string TableSizeText;
-    std::string AbsentText;
-    std::string RestDaysText;
+    TNumericTexts NumericTexts;
 
-    // The numeric texts in the order of their rows on screen, for the code
-    // that reads or fills them all alike.
-    std::array<std::string*, NumericFields> NumericTexts()
-    {
-        return {&PlaceText, &TableSizeText, &AbsentText, &RestDaysText};
-    }
-    std::array<const std::string*, NumericFields> NumericTexts() const
-    {
-        return {&PlaceText, &TableSizeText, &AbsentText, &RestDaysText};
-    }
+    // `field` is a numeric one.
+    std::string& Text(TTeamField field) { return NumericTexts.at(NumericIndex(field)); }
+    const std::string& Text(TTeamField field) const { return NumericTexts.at(NumericIndex(field)); }
 };
 
 struct TMatchEntry {
     TTeamEntry Team1;
     TTeamEntry Team2;
+
+    const TTeamEntry& Team(int team) const { return team == 1 ? Team1 : Team2; }
 };
 
 }  // namespace kickora

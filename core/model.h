@@ -3,11 +3,14 @@
 
 #pragma once
 
-// The model's numbers, each named once: the weights, bonuses and penalties of
-// the strength score and the limits of the acceptance check. The scoring
-// (scoring.h) and the check (acceptance_check.cpp) take them from here, and so
-// does the tests' second calculation, so that a number changed here reaches
-// both calculations.
+// The model, each number named once: a team's fields in one table (how each
+// is read, its limits, where its check stands, its weight), the weights,
+// bonuses and penalties of the strength score and the limits of the
+// acceptance check. The entry (match_entry.h), the check
+// (acceptance_check.cpp) and the scoring (scoring.h) take them from here, and
+// so do the window's row description, the tests' second calculation and
+// their inputs, and the fuzz input: a number changed here reaches both
+// calculations, and a row added here reaches all of them.
 //
 // The scoring works in 80-bit extended precision and stores doubles. A number
 // written as a TFraction is the extended value nearest to its decimal, which
@@ -17,7 +20,10 @@
 // to its decimal.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace kickora::model {
 
@@ -81,3 +87,138 @@ inline constexpr std::int32_t MaxAbsent = 11;
 inline constexpr std::int32_t MinRestDays = 1;
 
 }  // namespace kickora::model
+
+namespace kickora {
+
+// A team's fields, top to bottom as its panel shows them. The numeric fields
+// come last.
+enum class TTeamField { Name, Class, Venue, LastFive, Place, TableSize, Absent, RestDays };
+
+enum class TReading {
+    FreeText,  // the name: any text but an empty one
+    Stars,     // the class: a rating of 1 to 5 stars
+    Choice,    // one list's choice
+    Choices,   // a choice in each of the five result lists
+    Integer,   // a numeric field's text, read as an integer when a condition needs it
+};
+
+// Where a field's conditions stand among the acceptance check's, which run in
+// this order and stop at the first that fails. The order decides which
+// unreadable text a conversion error names.
+enum class TCheckStage {
+    Chosen,    // the fields that are not typed, row by row, team 1's then team 2's
+    Standing,  // place and table size, team 1's then team 2's, each place within its table
+    Bounds,    // the other numeric fields, row by row, team 1's then team 2's
+};
+
+struct TTeamFieldRow {
+    TTeamField Field;
+    std::string_view Key;  // in English, for the tests' and the fuzz input's texts
+    TReading Reading;
+    TCheckStage Check;
+    bool OptionalForTeam2 = false;
+    // Inclusive limits of a numeric field; the lower one may differ by team.
+    std::optional<std::array<std::int32_t, 2>> Least{};
+    std::optional<std::int32_t> Most{};
+    // Only a pasted minus sign gets a text below a lower bound of 0 or 1 past
+    // the window's digit filter: such a bound is checked after every other
+    // condition, so that an earlier failure or unreadable text is still the
+    // one reported.
+    bool LeastCheckedLast = false;
+    // Where the score is linear in the field: the score's term is the field's
+    // number times this, a step of its own (scoring.h), read as a decimal.
+    std::optional<model::TFraction> Weight{};
+};
+
+// One row per field, in the order of TTeamField. What is not one field's own
+// stays code: a place within its table, the single-place table, the venue
+// mirror, the rest days' penalties and the standing.
+inline constexpr auto TeamFields = std::to_array<TTeamFieldRow>({
+    {.Field = TTeamField::Name, .Key = "name", .Reading = TReading::FreeText, .Check = TCheckStage::Chosen},
+    {.Field = TTeamField::Class, .Key = "class", .Reading = TReading::Stars, .Check = TCheckStage::Chosen},
+    // Team 2's venue may stay unchosen: the mirror sets it from team 1's.
+    {.Field = TTeamField::Venue,
+     .Key = "venue",
+     .Reading = TReading::Choice,
+     .Check = TCheckStage::Chosen,
+     .OptionalForTeam2 = true},
+    {.Field = TTeamField::LastFive, .Key = "result", .Reading = TReading::Choices, .Check = TCheckStage::Chosen},
+    // Its upper bound is the table size. Team 1's lower bound is also checked
+    // in its turn: only team 2 may stand above the top.
+    {.Field = TTeamField::Place,
+     .Key = "place",
+     .Reading = TReading::Integer,
+     .Check = TCheckStage::Standing,
+     .Least = {{model::MinFirstTeamPlace, model::MinSecondTeamPlace}},
+     .LeastCheckedLast = true},
+    {.Field = TTeamField::TableSize,
+     .Key = "table size",
+     .Reading = TReading::Integer,
+     .Check = TCheckStage::Standing,
+     .Most = model::MaxTableSize},
+    {.Field = TTeamField::Absent,
+     .Key = "absent",
+     .Reading = TReading::Integer,
+     .Check = TCheckStage::Bounds,
+     .Least = {{model::MinAbsent, model::MinAbsent}},
+     .Most = model::MaxAbsent,
+     .LeastCheckedLast = true,
+     .Weight = model::AbsentFactor},
+    {.Field = TTeamField::RestDays,
+     .Key = "rest days",
+     .Reading = TReading::Integer,
+     .Check = TCheckStage::Bounds,
+     .Least = {{model::MinRestDays, model::MinRestDays}}},
+});
+
+constexpr const TTeamFieldRow& TeamField(TTeamField field) { return TeamFields.at(static_cast<std::size_t>(field)); }
+
+inline constexpr std::size_t TeamFieldCount = TeamFields.size();
+inline constexpr std::size_t FirstNumericField = [] {
+    std::size_t first = 0;
+    while (first < TeamFields.size() && TeamFields[first].Reading != TReading::Integer) ++first;
+    return first;
+}();
+inline constexpr std::size_t NumericFields = TeamFieldCount - FirstNumericField;
+
+// The numeric fields in the order of their rows.
+inline constexpr auto NumericTeamFields = [] {
+    std::array<TTeamField, NumericFields> fields{};
+    for (std::size_t i = 0; i < NumericFields; ++i) fields[i] = TeamFields[FirstNumericField + i].Field;
+    return fields;
+}();
+
+// The fields with a weight, in the order of their rows and of their steps in
+// the score.
+inline constexpr std::size_t WeightedFields = [] {
+    std::size_t count = 0;
+    for (const TTeamFieldRow& row : TeamFields) count += row.Weight ? 1 : 0;
+    return count;
+}();
+inline constexpr auto WeightedTeamFields = [] {
+    std::array<TTeamField, WeightedFields> fields{};
+    std::size_t next = 0;
+    for (const TTeamFieldRow& row : TeamFields)
+        if (row.Weight) fields[next++] = row.Field;
+    return fields;
+}();
+
+// A numeric field's place among a team's numeric texts.
+constexpr std::size_t NumericIndex(TTeamField field) { return static_cast<std::size_t>(field) - FirstNumericField; }
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < TeamFields.size(); ++i) {
+            const TTeamFieldRow& row = TeamFields[i];
+            const bool numeric = row.Reading == TReading::Integer;
+            if (static_cast<std::size_t>(row.Field) != i) return false;       // in the order of TTeamField
+            if (numeric != (i >= FirstNumericField)) return false;            // numeric fields last
+            if (numeric == (row.Check == TCheckStage::Chosen)) return false;  // typed fields have bounds
+            if (!numeric && (row.Least || row.Most || row.Weight)) return false;
+            if (row.LeastCheckedLast && !row.Least) return false;
+        }
+        return true;
+    }(),
+    "TeamFields: one row per field in the order of TTeamField, the numeric fields last and bounded");
+
+}  // namespace kickora

@@ -60,9 +60,26 @@ inline double RestPenalty(std::int32_t days)
 struct TTeamNumbers {
     double Place = 0;
     double TableSize = 0;
-    double Absent = 0;
+    std::array<double, WeightedFields> Weighted{};  // in the order of WeightedTeamFields
     std::int32_t RestDays = 0;
 };
+
+// The texts the scoring reads as decimals, in the order it reads them, which
+// decides which text a failure reports: the table sizes, the places, then
+// each weighted field, team 1's before team 2's. Only a pasted hexadecimal
+// text, which the check's integer reading takes, fails.
+inline constexpr std::size_t DecimalReadings = 2 * (2 + WeightedFields);
+inline std::array<const std::string*, DecimalReadings> DecimalTexts(const TMatchEntry& entry)
+{
+    std::array<const std::string*, DecimalReadings> texts{
+        &entry.Team1.Text(TTeamField::TableSize), &entry.Team2.Text(TTeamField::TableSize),
+        &entry.Team1.Text(TTeamField::Place), &entry.Team2.Text(TTeamField::Place)};
+    for (std::size_t i = 0; i < WeightedFields; ++i) {
+        texts[4 + 2 * i] = &entry.Team1.Text(WeightedTeamFields[i]);
+        texts[5 + 2 * i] = &entry.Team2.Text(WeightedTeamFields[i]);
+    }
+    return texts;
+}
 
 static_assert(model::FormWeights.size() == std::tuple_size_v<decltype(TTeamEntry::Results)>,
               "one weight for each result list");
@@ -91,7 +108,10 @@ double Score(const TTeamEntry& team, const TTeamNumbers& numbers)
 
     double score = (X(0.0) + X(StarBonus(team.Stars))).ToDouble();
     score = (X(score) + X(VenueBonus(team.Venue))).ToDouble();
-    score = (X(numbers.Absent) * Extended<X>(model::AbsentFactor) + X(score)).ToDouble();
+    for (std::size_t i = 0; i < WeightedFields; ++i) {
+        const X weight = Extended<X>(*TeamField(WeightedTeamFields[i]).Weight);
+        score = (X(numbers.Weighted[i]) * weight + X(score)).ToDouble();
+    }
     score = (X(score) + X(RestPenalty(numbers.RestDays))).ToDouble();
     score = (X(score) + X(RecentForm<X>(team.Results))).ToDouble();
     score = (X(score) + X(standing)).ToDouble();
@@ -106,24 +126,21 @@ TPredictionResult Compute(const TAcceptedEntry& accepted, std::string_view decim
     const TTeamEntry& team2 = accepted.Entry().Team2;
     TTeamNumbers numbers1;
     TTeamNumbers numbers2;
-    // The order of reading decides which text a failure reports; only a
-    // pasted hexadecimal text, which the check's integer reading takes, fails.
-    const std::array<std::pair<const std::string*, double*>, 6> decimals{{
-        {&team1.TableSizeText, &numbers1.TableSize},
-        {&team2.TableSizeText, &numbers2.TableSize},
-        {&team1.PlaceText, &numbers1.Place},
-        {&team2.PlaceText, &numbers2.Place},
-        {&team1.AbsentText, &numbers1.Absent},
-        {&team2.AbsentText, &numbers2.Absent},
-    }};
-    for (const auto& [text, number] : decimals) {
-        const std::optional<double> value = ReadDecimal(*text);
-        if (!value) return TConversionError{TConversionError::TKind::FloatingPoint, *text};
-        *number = *value;
+    std::array<double*, DecimalReadings> numbers{&numbers1.TableSize, &numbers2.TableSize, &numbers1.Place,
+                                                 &numbers2.Place};
+    for (std::size_t i = 0; i < WeightedFields; ++i) {
+        numbers[4 + 2 * i] = &numbers1.Weighted[i];
+        numbers[5 + 2 * i] = &numbers2.Weighted[i];
+    }
+    const std::array<const std::string*, DecimalReadings> texts = DecimalTexts(accepted.Entry());
+    for (std::size_t i = 0; i < DecimalReadings; ++i) {
+        const std::optional<double> value = ReadDecimal(*texts[i]);
+        if (!value) return TConversionError{TConversionError::TKind::FloatingPoint, *texts[i]};
+        *numbers[i] = *value;
     }
     // The check has read these already.
-    numbers1.RestDays = *ReadInteger(team1.RestDaysText);
-    numbers2.RestDays = *ReadInteger(team2.RestDaysText);
+    numbers1.RestDays = *ReadInteger(team1.Text(TTeamField::RestDays));
+    numbers2.RestDays = *ReadInteger(team2.Text(TTeamField::RestDays));
 
     TPrediction prediction;
     const double score1 = Score<X>(team1, numbers1);

@@ -30,7 +30,7 @@ void Enter(const TTeamControls& team, const kickora::TTeamEntry& entry)
     team.Venue->setCurrentIndex(entry.Venue);
     for (std::size_t i = 0; i < team.Results.size(); ++i) team.Results[i]->setCurrentIndex(entry.Results[i]);
     for (std::size_t i = 0; i < NumericRows; ++i)
-        team.Numeric[i]->setText(QString::fromStdString(*entry.NumericTexts()[i]));
+        team.Numeric[i]->setText(QString::fromStdString(entry.NumericTexts[i]));
 }
 
 // The worked example, computed, with the focus left on the button.

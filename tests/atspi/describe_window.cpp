@@ -45,7 +45,7 @@ QJsonObject Team(const TTeamControls& team, const kickora::TTeamEntry& entry)
         values.append(team.Results[i]->itemText(entry.Results[i]));
     }
     for (QLineEdit* field : team.Numeric) rows.append(field->accessibleName());
-    for (const std::string* text : entry.NumericTexts()) values.append(QString::fromStdString(*text));
+    for (const std::string& text : entry.NumericTexts) values.append(QString::fromStdString(text));
     return {{"name_field", team.Name->accessibleName()},
             {"name", QString::fromStdString(entry.Name)},
             {"star_row", team.StarRow->accessibleName()},

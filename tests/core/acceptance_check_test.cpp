@@ -15,6 +15,8 @@
 namespace kickora {
 namespace {
 
+using enum TTeamField;
+
 using samples::WorkedExample;
 
 std::string Text(std::int32_t number) { return std::to_string(number); }
@@ -70,77 +72,79 @@ TEST(CheckEntry, ConditionsAndTheirLimits)
         {"result 2 of team 2", [](TMatchEntry& e) { e.Team2.Results[1] = NoChoice; }, "rejected"},
         {"result 4 of team 2", [](TMatchEntry& e) { e.Team2.Results[3] = NoChoice; }, "rejected"},
         {"result 5 of team 2", [](TMatchEntry& e) { e.Team2.Results[4] = NoChoice; }, "rejected"},
-        {"place 1 below its least", [](TMatchEntry& e) { e.Team1.PlaceText = Text(model::MinFirstTeamPlace - 1); },
+        {"place 1 below its least", [](TMatchEntry& e) { e.Team1.Text(Place) = Text(model::MinFirstTeamPlace - 1); },
          "rejected"},
-        {"place 1 at its least", [](TMatchEntry& e) { e.Team1.PlaceText = Text(model::MinFirstTeamPlace); },
+        {"place 1 at its least", [](TMatchEntry& e) { e.Team1.Text(Place) = Text(model::MinFirstTeamPlace); },
          "accepted"},
         {"place equal to size",
          [](TMatchEntry& e) {
-             e.Team1.PlaceText = e.Team1.TableSizeText;
-             e.Team2.PlaceText = e.Team2.TableSizeText;
+             e.Team1.Text(Place) = e.Team1.Text(TableSize);
+             e.Team2.Text(Place) = e.Team2.Text(TableSize);
          },
          "accepted"},
-        {"place 1 above size", [](TMatchEntry& e) { e.Team1.PlaceText = OneMore(e.Team1.TableSizeText); }, "rejected"},
-        {"place 2 above size", [](TMatchEntry& e) { e.Team2.PlaceText = OneMore(e.Team2.TableSizeText); }, "rejected"},
+        {"place 1 above size", [](TMatchEntry& e) { e.Team1.Text(Place) = OneMore(e.Team1.Text(TableSize)); },
+         "rejected"},
+        {"place 2 above size", [](TMatchEntry& e) { e.Team2.Text(Place) = OneMore(e.Team2.Text(TableSize)); },
+         "rejected"},
         {"largest size",
          [](TMatchEntry& e) {
-             e.Team1.TableSizeText = Text(model::MaxTableSize);
-             e.Team2.TableSizeText = Text(model::MaxTableSize);
+             e.Team1.Text(TableSize) = Text(model::MaxTableSize);
+             e.Team2.Text(TableSize) = Text(model::MaxTableSize);
          },
          "accepted"},
-        {"size 1 one past the largest", [](TMatchEntry& e) { e.Team1.TableSizeText = Text(model::MaxTableSize + 1); },
+        {"size 1 one past the largest", [](TMatchEntry& e) { e.Team1.Text(TableSize) = Text(model::MaxTableSize + 1); },
          "rejected"},
-        {"size 2 one past the largest", [](TMatchEntry& e) { e.Team2.TableSizeText = Text(model::MaxTableSize + 1); },
+        {"size 2 one past the largest", [](TMatchEntry& e) { e.Team2.Text(TableSize) = Text(model::MaxTableSize + 1); },
          "rejected"},
-        {"place 2 at its least", [](TMatchEntry& e) { e.Team2.PlaceText = Text(model::MinSecondTeamPlace); },
+        {"place 2 at its least", [](TMatchEntry& e) { e.Team2.Text(Place) = Text(model::MinSecondTeamPlace); },
          "accepted"},
         {"place 2 at its least, table size the same",
          [](TMatchEntry& e) {
-             e.Team2.PlaceText = Text(model::MinSecondTeamPlace);
-             e.Team2.TableSizeText = Text(model::MinSecondTeamPlace);
+             e.Team2.Text(Place) = Text(model::MinSecondTeamPlace);
+             e.Team2.Text(TableSize) = Text(model::MinSecondTeamPlace);
          },
          "accepted"},
         {"most absent",
          [](TMatchEntry& e) {
-             e.Team1.AbsentText = Text(model::MaxAbsent);
-             e.Team2.AbsentText = Text(model::MaxAbsent);
+             e.Team1.Text(Absent) = Text(model::MaxAbsent);
+             e.Team2.Text(Absent) = Text(model::MaxAbsent);
          },
          "accepted"},
-        {"one absent too many, team 1", [](TMatchEntry& e) { e.Team1.AbsentText = Text(model::MaxAbsent + 1); },
+        {"one absent too many, team 1", [](TMatchEntry& e) { e.Team1.Text(Absent) = Text(model::MaxAbsent + 1); },
          "rejected"},
-        {"one absent too many, team 2", [](TMatchEntry& e) { e.Team2.AbsentText = Text(model::MaxAbsent + 1); },
+        {"one absent too many, team 2", [](TMatchEntry& e) { e.Team2.Text(Absent) = Text(model::MaxAbsent + 1); },
          "rejected"},
         {"least rest",
          [](TMatchEntry& e) {
-             e.Team1.RestDaysText = Text(model::MinRestDays);
-             e.Team2.RestDaysText = Text(model::MinRestDays);
+             e.Team1.Text(RestDays) = Text(model::MinRestDays);
+             e.Team2.Text(RestDays) = Text(model::MinRestDays);
          },
          "accepted"},
-        {"a day too little rest, team 1", [](TMatchEntry& e) { e.Team1.RestDaysText = Text(model::MinRestDays - 1); },
+        {"a day too little rest, team 1", [](TMatchEntry& e) { e.Team1.Text(RestDays) = Text(model::MinRestDays - 1); },
          "rejected"},
-        {"a day too little rest, team 2", [](TMatchEntry& e) { e.Team2.RestDaysText = Text(model::MinRestDays - 1); },
+        {"a day too little rest, team 2", [](TMatchEntry& e) { e.Team2.Text(RestDays) = Text(model::MinRestDays - 1); },
          "rejected"},
         {"single-place table, team 1",
          [](TMatchEntry& e) {
-             e.Team1.PlaceText = Text(model::SinglePlaceTable);
-             e.Team1.TableSizeText = Text(model::SinglePlaceTable);
+             e.Team1.Text(Place) = Text(model::SinglePlaceTable);
+             e.Team1.Text(TableSize) = Text(model::SinglePlaceTable);
          },
          "rejected"},
         {"single-place table, team 2",
          [](TMatchEntry& e) {
-             e.Team2.PlaceText = Text(model::SinglePlaceTable);
-             e.Team2.TableSizeText = Text(model::SinglePlaceTable);
+             e.Team2.Text(Place) = Text(model::SinglePlaceTable);
+             e.Team2.Text(TableSize) = Text(model::SinglePlaceTable);
          },
          "rejected"},
         {"pasted blanks and signs",
          [](TMatchEntry& e) {
-             e.Team1.PlaceText = "  +" + e.Team1.PlaceText;
-             e.Team2.RestDaysText = " " + e.Team2.RestDaysText;
+             e.Team1.Text(Place) = "  +" + e.Team1.Text(Place);
+             e.Team2.Text(RestDays) = " " + e.Team2.Text(RestDays);
          },
          "accepted"},
-        {"pasted trailing blank", [](TMatchEntry& e) { e.Team1.PlaceText += " "; },
-         "error: '" + WorkedExample().Team1.PlaceText + " ' is not a valid integer value"},
-        {"hex passes the check", [](TMatchEntry& e) { e.Team1.AbsentText = "$2"; }, "accepted"},
+        {"pasted trailing blank", [](TMatchEntry& e) { e.Team1.Text(Place) += " "; },
+         "error: '" + WorkedExample().Team1.Text(Place) + " ' is not a valid integer value"},
+        {"hex passes the check", [](TMatchEntry& e) { e.Team1.Text(Absent) = "$2"; }, "accepted"},
     });
 }
 
@@ -151,61 +155,61 @@ TEST(CheckEntry, ReportsTheFirstUnreadableTextInReadingOrder)
     const TMatchEntry example = WorkedExample();
     auto allUnreadable = [](TMatchEntry& e) {
         for (TTeamEntry* t : {&e.Team1, &e.Team2}) {
-            t->PlaceText = t == &e.Team1 ? "p1" : "p2";
-            t->TableSizeText = t == &e.Team1 ? "n1" : "n2";
-            t->AbsentText = t == &e.Team1 ? "a1" : "a2";
-            t->RestDaysText = t == &e.Team1 ? "d1" : "d2";
+            t->Text(Place) = t == &e.Team1 ? "p1" : "p2";
+            t->Text(TableSize) = t == &e.Team1 ? "n1" : "n2";
+            t->Text(Absent) = t == &e.Team1 ? "a1" : "a2";
+            t->Text(RestDays) = t == &e.Team1 ? "d1" : "d2";
         }
     };
     ExpectOutcomes({
-        {"empty first place", [](TMatchEntry& e) { e.Team1.PlaceText.clear(); },
+        {"empty first place", [](TMatchEntry& e) { e.Team1.Text(Place).clear(); },
          "error: '' is not a valid integer value"},
         {"team 1 place", allUnreadable, "error: 'p1' is not a valid integer value"},
         {"team 1 size",
          [&](TMatchEntry& e) {
              allUnreadable(e);
-             e.Team1.PlaceText = example.Team1.PlaceText;
+             e.Team1.Text(Place) = example.Team1.Text(Place);
          },
          "error: 'n1' is not a valid integer value"},
         {"team 2 place",
          [&](TMatchEntry& e) {
              allUnreadable(e);
-             e.Team1.PlaceText = example.Team1.PlaceText;
-             e.Team1.TableSizeText = example.Team1.TableSizeText;
+             e.Team1.Text(Place) = example.Team1.Text(Place);
+             e.Team1.Text(TableSize) = example.Team1.Text(TableSize);
          },
          "error: 'p2' is not a valid integer value"},
         {"team 2 size",
          [](TMatchEntry& e) {
-             e.Team2.TableSizeText = "n2";
-             e.Team1.AbsentText = "a1";
+             e.Team2.Text(TableSize) = "n2";
+             e.Team1.Text(Absent) = "a1";
          },
          "error: 'n2' is not a valid integer value"},
         {"team 1 absent",
          [](TMatchEntry& e) {
-             e.Team1.AbsentText = "a1";
-             e.Team2.AbsentText = "a2";
-             e.Team1.RestDaysText = "d1";
+             e.Team1.Text(Absent) = "a1";
+             e.Team2.Text(Absent) = "a2";
+             e.Team1.Text(RestDays) = "d1";
          },
          "error: 'a1' is not a valid integer value"},
         {"team 2 absent",
          [](TMatchEntry& e) {
-             e.Team2.AbsentText = "a2";
-             e.Team1.RestDaysText = "d1";
+             e.Team2.Text(Absent) = "a2";
+             e.Team1.Text(RestDays) = "d1";
          },
          "error: 'a2' is not a valid integer value"},
         {"team 1 rest",
          [](TMatchEntry& e) {
-             e.Team1.RestDaysText = "d1";
-             e.Team2.RestDaysText = "d2";
+             e.Team1.Text(RestDays) = "d1";
+             e.Team2.Text(RestDays) = "d2";
          },
          "error: 'd1' is not a valid integer value"},
-        {"team 2 rest", [](TMatchEntry& e) { e.Team2.RestDaysText = "d2"; },
+        {"team 2 rest", [](TMatchEntry& e) { e.Team2.Text(RestDays) = "d2"; },
          "error: 'd2' is not a valid integer value"},
         // A failed condition wins over every text it would have read later.
         {"place 0 hides later texts",
          [&](TMatchEntry& e) {
              allUnreadable(e);
-             e.Team1.PlaceText = Text(model::MinFirstTeamPlace - 1);
+             e.Team1.Text(Place) = Text(model::MinFirstTeamPlace - 1);
          },
          "rejected"},
         {"missing list hides texts",
@@ -216,8 +220,8 @@ TEST(CheckEntry, ReportsTheFirstUnreadableTextInReadingOrder)
          "rejected"},
         {"too many absent hides rest days",
          [](TMatchEntry& e) {
-             e.Team1.AbsentText = Text(model::MaxAbsent + 1);
-             e.Team1.RestDaysText = "x";
+             e.Team1.Text(Absent) = Text(model::MaxAbsent + 1);
+             e.Team1.Text(RestDays) = "x";
          },
          "rejected"},
     });
@@ -227,32 +231,73 @@ TEST(CheckEntry, ReportsTheFirstUnreadableTextInReadingOrder)
 TEST(CheckEntry, RejectsNegativeAbsentCountsAndSecondPlace)
 {
     ExpectOutcomes({
-        {"absent 1 below the least", [](TMatchEntry& e) { e.Team1.AbsentText = Text(model::MinAbsent - 1); },
+        {"absent 1 below the least", [](TMatchEntry& e) { e.Team1.Text(Absent) = Text(model::MinAbsent - 1); },
          "rejected"},
-        {"negative absent 2", [](TMatchEntry& e) { e.Team2.AbsentText = "-50"; }, "rejected"},
-        {"hex pattern of -1", [](TMatchEntry& e) { e.Team2.AbsentText = "$FFFFFFFF"; }, "rejected"},
-        {"place 2 below the least", [](TMatchEntry& e) { e.Team2.PlaceText = Text(model::MinSecondTeamPlace - 1); },
+        {"negative absent 2", [](TMatchEntry& e) { e.Team2.Text(Absent) = "-50"; }, "rejected"},
+        {"hex pattern of -1", [](TMatchEntry& e) { e.Team2.Text(Absent) = "$FFFFFFFF"; }, "rejected"},
+        {"place 2 below the least", [](TMatchEntry& e) { e.Team2.Text(Place) = Text(model::MinSecondTeamPlace - 1); },
          "rejected"},
         {"negative place and size 2",
          [](TMatchEntry& e) {
-             e.Team2.PlaceText = "-900";
-             e.Team2.TableSizeText = "-1";
+             e.Team2.Text(Place) = "-900";
+             e.Team2.Text(TableSize) = "-1";
          },
          "rejected"},
         {"minus zero is zero",
          [](TMatchEntry& e) {
-             e.Team1.AbsentText = "-0";
-             e.Team2.PlaceText = "-0";
+             e.Team1.Text(Absent) = "-0";
+             e.Team2.Text(Place) = "-0";
          },
          "accepted"},
         // The mended conditions come last: earlier failures still win.
         {"unreadable rest days first",
          [](TMatchEntry& e) {
-             e.Team1.AbsentText = Text(model::MinAbsent - 1);
-             e.Team2.RestDaysText = "?";
+             e.Team1.Text(Absent) = Text(model::MinAbsent - 1);
+             e.Team2.Text(RestDays) = "?";
          },
          "error: '?' is not a valid integer value"},
     });
+}
+
+// Every numeric field's limits as its row in core/model.h gives them, for
+// either team: a row's check cannot be left out.
+TEST(CheckEntry, EachNumericFieldWithinItsRowsLimits)
+{
+    for (const TTeamField field : NumericTeamFields) {
+        const TTeamFieldRow& row = TeamField(field);
+        for (const int team : {1, 2}) {
+            const auto outcome = [&](std::int32_t number) {
+                TMatchEntry entry = WorkedExample();
+                (team == 1 ? entry.Team1 : entry.Team2).Text(field) = Text(number);
+                return Outcome(CheckEntry(entry));
+            };
+            const std::string what = std::string(row.Key) + " of team " + Text(team);
+            if (row.Least) {
+                const std::int32_t least = row.Least->at(static_cast<std::size_t>(team - 1));
+                EXPECT_EQ(outcome(least), "accepted") << what;
+                EXPECT_EQ(outcome(least - 1), "rejected") << what;
+            }
+            if (row.Most) {
+                EXPECT_EQ(outcome(*row.Most), "accepted") << what;
+                EXPECT_EQ(outcome(*row.Most + 1), "rejected") << what;
+            }
+        }
+    }
+}
+
+// Below a lower bound checked last, team 2's last numeric text is still
+// read, and reported where it cannot be.
+TEST(CheckEntry, LowerBoundsCheckedLastComeAfterEveryReading)
+{
+    const TTeamField lastRead = NumericTeamFields.back();
+    for (const TTeamField field : NumericTeamFields) {
+        const TTeamFieldRow& row = TeamField(field);
+        if (!row.LeastCheckedLast || field == lastRead) continue;
+        TMatchEntry entry = WorkedExample();
+        entry.Team2.Text(field) = Text(row.Least->at(1) - 1);
+        entry.Team2.Text(lastRead) = "?";
+        EXPECT_EQ(Outcome(CheckEntry(entry)), "error: '?' is not a valid integer value") << row.Key;
+    }
 }
 
 TEST(CheckEntry, ValuesTheWindowCannotProduceAreNotChosen)
@@ -274,7 +319,7 @@ TEST(CheckEntry, AcceptedEntryHoldsTheEntryUnchanged)
     ASSERT_TRUE(std::holds_alternative<TAcceptedEntry>(result));
     const TMatchEntry& held = std::get<TAcceptedEntry>(result).Entry();
     EXPECT_EQ(held.Team1.Name, entry.Team1.Name);
-    EXPECT_EQ(held.Team2.RestDaysText, entry.Team2.RestDaysText);
+    EXPECT_EQ(held.Team2.Text(RestDays), entry.Team2.Text(RestDays));
     EXPECT_EQ(held.Team2.Results, entry.Team2.Results);
 }
 

@@ -13,6 +13,8 @@
 namespace kickora {
 namespace {
 
+using enum TTeamField;
+
 using samples::WorkedExample;
 
 std::string Outcome(const TRequestOutcome& outcome)
@@ -36,9 +38,9 @@ TEST(RunComputeRequest, GivesTheOneOutcomeOfTheRequest)
          samples::WorkedExampleResults(",")[0] + " / " + samples::WorkedExampleResults(",")[1]},
         {"no stars", [](TMatchEntry& e) { e.Team1.Stars = 0; }, "rejected"},
         {"place below the least",
-         [](TMatchEntry& e) { e.Team1.PlaceText = std::to_string(model::MinFirstTeamPlace - 1); }, "rejected"},
-        {"empty place", [](TMatchEntry& e) { e.Team1.PlaceText.clear(); }, "error: '' is not a valid integer value"},
-        {"hexadecimal table size", [](TMatchEntry& e) { e.Team1.TableSizeText = e.Team2.TableSizeText = "$10"; },
+         [](TMatchEntry& e) { e.Team1.Text(Place) = std::to_string(model::MinFirstTeamPlace - 1); }, "rejected"},
+        {"empty place", [](TMatchEntry& e) { e.Team1.Text(Place).clear(); }, "error: '' is not a valid integer value"},
+        {"hexadecimal table size", [](TMatchEntry& e) { e.Team1.Text(TableSize) = e.Team2.Text(TableSize) = "$10"; },
          "error: '$10' is not a valid floating point value"},
     };
     for (const auto& c : cases) {

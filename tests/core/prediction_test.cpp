@@ -16,6 +16,8 @@
 namespace kickora {
 namespace {
 
+using enum TTeamField;
+
 using namespace samples;
 
 // The scoring runs with each extended-precision type this build has; both
@@ -73,15 +75,15 @@ TYPED_TEST(Scoring, ReadsPastedBlanksAndSignsAsNumbers)
 {
     const TMatchEntry plain = WorkedExample();
     TMatchEntry pasted = plain;
-    pasted.Team1.PlaceText = " +" + plain.Team1.PlaceText;
-    pasted.Team1.TableSizeText = "  " + plain.Team1.TableSizeText;
-    pasted.Team1.AbsentText = "+" + plain.Team1.AbsentText;
-    pasted.Team2.AbsentText = "-" + plain.Team2.AbsentText;
-    const std::string& days = plain.Team2.RestDaysText;
+    pasted.Team1.Text(Place) = " +" + plain.Team1.Text(Place);
+    pasted.Team1.Text(TableSize) = "  " + plain.Team1.Text(TableSize);
+    pasted.Team1.Text(Absent) = "+" + plain.Team1.Text(Absent);
+    pasted.Team2.Text(Absent) = "-" + plain.Team2.Text(Absent);
+    const std::string& days = plain.Team2.Text(RestDays);
     int value = 0;
     std::from_chars(days.data(), days.data() + days.size(), value);
     char hex[8];
-    pasted.Team2.RestDaysText = "$" + std::string(hex, std::to_chars(std::begin(hex), std::end(hex), value, 16).ptr);
+    pasted.Team2.Text(RestDays) = "$" + std::string(hex, std::to_chars(std::begin(hex), std::end(hex), value, 16).ptr);
     const TPrediction p = this->Predict(pasted);
     EXPECT_EQ(p.ResultText1.Text(), WorkedExampleResults(".")[0]);
     EXPECT_EQ(p.ResultText2.Text(), WorkedExampleResults(".")[1]);
@@ -90,10 +92,10 @@ TYPED_TEST(Scoring, ReadsPastedBlanksAndSignsAsNumbers)
 TYPED_TEST(Scoring, PlaceZeroOfZeroAddsNothing)
 {
     TMatchEntry bottom = WorkedExample();
-    bottom.Team2.PlaceText = bottom.Team2.TableSizeText;  // Standing 0.0
+    bottom.Team2.Text(Place) = bottom.Team2.Text(TableSize);  // Standing 0.0
     TMatchEntry empty = WorkedExample();
-    empty.Team2.PlaceText = "0";
-    empty.Team2.TableSizeText = "0";  // Standing 0 / -1 = -0.0
+    empty.Team2.Text(Place) = "0";
+    empty.Team2.Text(TableSize) = "0";  // Standing 0 / -1 = -0.0
     const TPrediction a = this->Predict(bottom);
     const TPrediction b = this->Predict(empty);
     EXPECT_EQ(a.Share1, b.Share1);
@@ -103,12 +105,12 @@ TYPED_TEST(Scoring, PlaceZeroOfZeroAddsNothing)
 TYPED_TEST(Scoring, RestOfFourDaysAndAwayOrNeutralCostNothing)
 {
     TMatchEntry rested = WorkedExample();
-    rested.Team2.RestDaysText = "4";
+    rested.Team2.Text(RestDays) = "4";
     TMatchEntry longRested = WorkedExample();
-    longRested.Team2.RestDaysText = "400";
+    longRested.Team2.Text(RestDays) = "400";
     longRested.Team2.Venue = VenueNeutral;
     TMatchEntry noVenue = WorkedExample();
-    noVenue.Team2.RestDaysText = "4";
+    noVenue.Team2.Text(RestDays) = "4";
     noVenue.Team2.Venue = NoChoice;
     const double share = this->Predict(rested).Share1;
     EXPECT_EQ(this->Predict(longRested).Share1, share);
@@ -150,35 +152,35 @@ TYPED_TEST(Scoring, HexTextsEndWithTheFloatingPointErrorInReadingOrder)
         const char* Text;
     };
     const TCase cases[] = {
-        {"absent 2", [](TMatchEntry& e) { e.Team2.AbsentText = "$0"; }, "$0"},
+        {"absent 2", [](TMatchEntry& e) { e.Team2.Text(Absent) = "$0"; }, "$0"},
         {"absent 1 before 2",
          [](TMatchEntry& e) {
-             e.Team1.AbsentText = "x2";
-             e.Team2.AbsentText = "$0";
+             e.Team1.Text(Absent) = "x2";
+             e.Team2.Text(Absent) = "$0";
          },
          "x2"},
         {"place 2 before absent",
          [](TMatchEntry& e) {
-             e.Team1.AbsentText = "x2";
-             e.Team2.PlaceText = "0x8";
+             e.Team1.Text(Absent) = "x2";
+             e.Team2.Text(Place) = "0x8";
          },
          "0x8"},
         {"place 1 before place 2",
          [](TMatchEntry& e) {
-             e.Team1.PlaceText = "$3";
-             e.Team2.PlaceText = "0x8";
+             e.Team1.Text(Place) = "$3";
+             e.Team2.Text(Place) = "0x8";
          },
          "$3"},
         {"size 2 before places",
          [](TMatchEntry& e) {
-             e.Team1.PlaceText = "$3";
-             e.Team2.TableSizeText = " $10";
+             e.Team1.Text(Place) = "$3";
+             e.Team2.Text(TableSize) = " $10";
          },
          " $10"},
         {"size 1 first",
          [](TMatchEntry& e) {
-             e.Team1.TableSizeText = "$10";
-             e.Team2.TableSizeText = "$10";
+             e.Team1.Text(TableSize) = "$10";
+             e.Team2.Text(TableSize) = "$10";
          },
          "$10"},
     };
@@ -190,6 +192,25 @@ TYPED_TEST(Scoring, HexTextsEndWithTheFloatingPointErrorInReadingOrder)
         const auto& error = std::get<TConversionError>(result);
         EXPECT_EQ(error.Kind, TConversionError::TKind::FloatingPoint) << c.Name;
         EXPECT_EQ(error.Message(), std::string("'") + c.Text + "' is not a valid floating point value") << c.Name;
+    }
+}
+
+// A weighted field is read as a decimal, after the places; any other field
+// of its own bounds only as an integer, which takes a hexadecimal text.
+TYPED_TEST(Scoring, WeightedFieldsAreReadAsDecimals)
+{
+    for (const TTeamField field : NumericTeamFields) {
+        const TTeamFieldRow& row = TeamField(field);
+        if (row.Check != TCheckStage::Bounds) continue;
+        TMatchEntry entry = WorkedExample();
+        entry.Team2.Text(field) = "$" + entry.Team2.Text(field);
+        const TPredictionResult result = this->Run(entry);
+        if (row.Weight) {
+            ASSERT_TRUE(std::holds_alternative<TConversionError>(result)) << row.Key;
+            EXPECT_EQ(std::get<TConversionError>(result).Text, entry.Team2.Text(field)) << row.Key;
+        } else {
+            EXPECT_TRUE(std::holds_alternative<TPrediction>(result)) << row.Key;
+        }
     }
 }
 

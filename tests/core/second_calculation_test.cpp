@@ -33,6 +33,8 @@
 namespace kickora {
 namespace {
 
+using enum TTeamField;
+
 // A binary floating-point format with gradual underflow.
 struct TFormat {
     long SignificandBits;
@@ -127,9 +129,10 @@ mpq_class RestPenalty(std::int32_t days)
 
 mpq_class Score(const TTeamEntry& team)
 {
-    const mpq_class tableSize = Kept(Number(team.TableSizeText));
-    const mpq_class place = Kept(Number(team.PlaceText));
-    const mpq_class absent = Kept(Number(team.AbsentText));
+    const mpq_class tableSize = Kept(Number(team.Text(TableSize)));
+    const mpq_class place = Kept(Number(team.Text(Place)));
+    std::array<mpq_class, WeightedFields> weighted;
+    for (std::size_t i = 0; i < WeightedFields; ++i) weighted.at(i) = Kept(Number(team.Text(WeightedTeamFields.at(i))));
 
     mpq_class form = 0;
     for (std::size_t i = 0; i < team.Results.size(); ++i) {
@@ -146,8 +149,9 @@ mpq_class Score(const TTeamEntry& team)
     const mpq_class starBonus = Exactly(model::StarBonus.at(static_cast<std::size_t>(team.Stars - 1)));
     mpq_class score = Kept(InStep(0 + starBonus));
     score = Kept(InStep(score + VenueBonus(team.Venue)));
-    score = Kept(InStep(InStep(absent * Nearest(model::AbsentFactor)) + score));
-    score = Kept(InStep(score + RestPenalty(Number(team.RestDaysText))));
+    for (std::size_t i = 0; i < WeightedFields; ++i)
+        score = Kept(InStep(InStep(weighted.at(i) * Nearest(*TeamField(WeightedTeamFields.at(i)).Weight)) + score));
+    score = Kept(InStep(score + RestPenalty(Number(team.Text(RestDays)))));
     score = Kept(InStep(score + form));
     score = Kept(InStep(score + standing));
     score = Kept(InStep(score + Exactly(model::BaseScore)));
@@ -204,8 +208,11 @@ std::string Describe(const TTeamEntry& team)
     std::string text = "'" + team.Name + "' " + std::to_string(team.Stars) + " stars, venue " +
                        std::to_string(team.Venue) + ", results";
     for (int result : team.Results) text += " " + std::to_string(result);
-    return text + ", place " + team.PlaceText + " of " + team.TableSizeText + ", " + team.AbsentText + " absent, " +
-           team.RestDaysText + " days";
+    text += ", place " + team.Text(Place) + " of " + team.Text(TableSize);
+    for (const TTeamField field : NumericTeamFields)
+        if (TeamField(field).Check == TCheckStage::Bounds)
+            text += ", " + std::string(TeamField(field).Key) + " " + team.Text(field);
+    return text;
 }
 
 std::string Describe(const TMatchEntry& entry) { return Describe(entry.Team1) + " against " + Describe(entry.Team2); }
@@ -258,7 +265,7 @@ std::vector<TMatchEntry> RandomEntries(int count)
 {
     std::mt19937 random(32);
     const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    const auto team = [&](int minPlace, int lowestVenue, bool mayBeEmpty) {
+    const auto team = [&](int number, int lowestVenue, bool mayBeEmpty) {
         TTeamEntry entry;
         entry.Name = "T";
         entry.Stars = between(1, static_cast<int>(model::StarBonus.size()));
@@ -266,16 +273,23 @@ std::vector<TMatchEntry> RandomEntries(int count)
         for (int& result : entry.Results) result = between(ResultWon, ResultLost);
         const int tableSize =
             mayBeEmpty && between(0, 20) == 0 ? 0 : between(model::SinglePlaceTable + 1, model::MaxTableSize);
-        entry.TableSizeText = std::to_string(tableSize);
-        entry.PlaceText = std::to_string(between(std::min(minPlace, tableSize), tableSize));
-        entry.AbsentText = std::to_string(between(model::MinAbsent, model::MaxAbsent));
-        entry.RestDaysText = std::to_string(between(model::MinRestDays, model::MinRestDays + 6));
+        entry.Text(TableSize) = std::to_string(tableSize);
+        const int leastPlace = (*TeamField(Place).Least).at(static_cast<std::size_t>(number - 1));
+        entry.Text(Place) = std::to_string(between(std::min(leastPlace, tableSize), tableSize));
+        // Every other field between its limits, or up to 6 past its lower
+        // one where it has no upper one.
+        for (const TTeamField field : NumericTeamFields) {
+            const TTeamFieldRow& row = TeamField(field);
+            if (row.Check != TCheckStage::Bounds) continue;
+            const int least = row.Least ? row.Least->at(static_cast<std::size_t>(number - 1)) : 0;
+            entry.Text(field) = std::to_string(between(least, row.Most.value_or(least + 6)));
+        }
         return entry;
     };
     std::vector<TMatchEntry> entries;
     for (int i = 0; i < count; ++i) {
-        TTeamEntry team1 = team(model::MinFirstTeamPlace, VenueHome, false);
-        entries.push_back({team1, team(model::MinSecondTeamPlace, NoChoice, true)});
+        TTeamEntry team1 = team(1, VenueHome, false);
+        entries.push_back({team1, team(2, NoChoice, true)});
     }
     return entries;
 }

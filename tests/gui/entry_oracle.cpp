@@ -36,7 +36,7 @@ kickora::TTeamEntry TeamOnScreen(const TTeamControls& team, int stars)
     entry.Stars = stars;
     entry.Venue = ShownChoice(*team.Venue);
     for (std::size_t i = 0; i < team.Results.size(); ++i) entry.Results[i] = ShownChoice(*team.Results[i]);
-    for (std::size_t i = 0; i < NumericRows; ++i) *entry.NumericTexts()[i] = text(team.Numeric[i]);
+    for (std::size_t i = 0; i < NumericRows; ++i) entry.NumericTexts[i] = text(team.Numeric[i]);
     return entry;
 }
 

@@ -172,7 +172,7 @@ public:
         for (int team : {1, 2}) {
             const kickora::TTeamEntry& values = team == 1 ? entry.Team1 : entry.Team2;
             const TTeamControls& controls = Team(team);
-            for (std::size_t i = 0; i < NumericRows; ++i) Fill(controls.Numeric[i], *values.NumericTexts()[i]);
+            for (std::size_t i = 0; i < NumericRows; ++i) Fill(controls.Numeric[i], values.NumericTexts[i]);
         }
     }
     // The worked example (tests/worked_example.h); team 2's venue and table

@@ -85,27 +85,24 @@ QString TypedText(TRandom& random)
 QString PlausibleNumber(TRandom& random, TTeamRow row)
 {
     using namespace kickora::model;
-    // One value in ten lies a little outside what the check accepts. Places
-    // within the check's lie in the smallest table, so that they fit any.
-    constexpr int SmallestTable = 16;
+    // One value in ten lies a little outside what the check accepts.
     const bool outside = random.Percent(10);
-    switch (row) {
-    case TTeamRow::Place:
+    // Places within the check's lie in the smallest table, so that they fit
+    // any.
+    constexpr int SmallestTable = 16;
+    if (row == TTeamRow::Place)
         return QString::number(outside ? random.Between(MinFirstTeamPlace - 1, MaxTableSize + 10)
                                        : random.Between(MinFirstTeamPlace, SmallestTable));
-    case TTeamRow::TableSize:
+    if (row == TTeamRow::TableSize)
         return QString::number(outside ? random.Pick(std::array<int, 5>{0, SinglePlaceTable, MaxTableSize + 1, 99, 100})
                                        : random.Between(SmallestTable, MaxTableSize));
-    case TTeamRow::Absent:
-        return QString::number(outside ? random.Between(MaxAbsent + 1, 30) : random.Between(MinAbsent, MaxAbsent));
-    case TTeamRow::RestDays: return QString::number(outside ? MinRestDays - 1 : random.Between(MinRestDays, 9));
-    // Rows without a numeric field.
-    case TTeamRow::Name:
-    case TTeamRow::Class:
-    case TTeamRow::Venue:
-    case TTeamRow::LastFive: break;
-    }
-    return {};
+    // Any other field: between its limits, or up to 8 past its lower one
+    // where it has no upper one; outside, up to 19 past its upper limit, or
+    // one below its lower.
+    const kickora::TTeamFieldRow& field = kickora::TeamField(row);
+    const int least = field.Least ? field.Least->front() : 0;
+    if (!outside) return QString::number(random.Between(least, field.Most.value_or(least + 8)));
+    return QString::number(field.Most ? random.Between(*field.Most + 1, *field.Most + 19) : least - 1);
 }
 
 QString TeamName(TRandom& random)

@@ -358,11 +358,11 @@ private slots:
             choose(Team(team).Venue, values.Venue);
             for (std::size_t i = 0; i < Team(team).Results.size(); ++i)
                 choose(Team(team).Results[i], values.Results[i]);
-            for (std::size_t i = 0; i < NumericRows; ++i) fill(Team(team).Numeric[i], *values.NumericTexts()[i]);
+            for (std::size_t i = 0; i < NumericRows; ++i) fill(Team(team).Numeric[i], values.NumericTexts[i]);
         }
         QCOMPARE(Accessible(Team(2).Venue)->text(QAccessible::Value), QStringLiteral("Гостевой"));  // the mirror
         QCOMPARE(Accessible(Team(2).TableSize())->text(QAccessible::Value),
-                 QString::fromStdString(example.Team1.TableSizeText));
+                 QString::fromStdString(example.Team1.Text(TTeamRow::TableSize)));
 
         QPushButton* button = Controls().Button;
         const auto box = CatchMessageBox([&] {

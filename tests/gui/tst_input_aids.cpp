@@ -131,7 +131,7 @@ private slots:
     // Dropped text leaves a selection alone, as a dropped key does.
     void inputMethodLettersKeepTheSelection()
     {
-        QLineEdit* field = Team(1).Absent();
+        QLineEdit* field = Team(1).NumericField(TTeamRow::Absent);
         Type(field, "12");
         field->selectAll();
         QInputMethodEvent commit;

@@ -73,7 +73,8 @@ private slots:
     void enterInAFieldComputesNothing()
     {
         EnterWorkedExample();
-        QCOMPARE(BoxTextAfter([&] { QTest::keyClick(Team(2).RestDays(), Qt::Key_Return); }), QString());
+        QCOMPARE(BoxTextAfter([&] { QTest::keyClick(Team(2).NumericField(TTeamRow::RestDays), Qt::Key_Return); }),
+                 QString());
         QCOMPARE(Outcome().Result1, QString());
     }
 

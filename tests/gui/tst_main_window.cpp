@@ -29,6 +29,19 @@ QPoint ScreenCentre(const QWidget& widget) { return widget.screen()->availableGe
 // Centred up to the thickness of a window frame, which the window manager adds.
 bool NearlyEqual(QPoint a, QPoint b) { return (a - b).manhattanLength() <= 8; }
 
+// Whether `control` lies in `area` at `geometry`'s place, and has its size,
+// or, where its width is -1, the size its text asks for. Says where not.
+bool SitsAt(const QWidget* control, const QWidget* area, QRect geometry)
+{
+    if (!control || !area || !area->isAncestorOf(control)) return false;
+    const QPoint place = control->mapTo(area, QPoint());
+    const QSize size = geometry.width() == -1 ? control->sizeHint() : geometry.size();
+    if (place == geometry.topLeft() && control->size() == size) return true;
+    qWarning().noquote() << control->objectName() << "in" << area->objectName() << "at" << place << control->size()
+                         << "rather than" << geometry.topLeft() << size;
+    return false;
+}
+
 }  // namespace
 
 class TMainWindowTest : public QObject, public TMainWindowFixture {
@@ -61,6 +74,10 @@ private slots:
         QCOMPARE(Team(2).RowLabel(TTeamRow::TableSize)->text(), QStringLiteral("Всего мест в турнирой таблице"));
     }
 
+    // Each numeric row past the first four makes both panels 26 pixels taller
+    // and moves what lies below them down as far.
+    static int Growth() { return 26 * (static_cast<int>(NumericRows) - 4); }
+
     void controlSitsWhereDesigned_data()
     {
         QTest::addColumn<QString>("within");  // the panel or area it sits in
@@ -68,49 +85,12 @@ private slots:
         const auto row = [](const char* name, const char* within, QRect geometry) {
             QTest::newRow(name) << QString::fromLatin1(within) << geometry;
         };
-        row("GroupBox1", "centralwidget", {7, 0, 358, 242});
-        row("Button1", "centralwidget", {163, 254, 170, 28});
-        row("GroupBox2", "centralwidget", {384, 0, 358, 242});
-        row("GroupBox3", "centralwidget", {344, 249, 273, 33});
+        row("GroupBox1", "centralwidget", {7, 0, 358, 242 + Growth()});
+        row("Button1", "centralwidget", {163, 254 + Growth(), 170, 28});
+        row("GroupBox2", "centralwidget", {384, 0, 358, 242 + Growth()});
+        row("GroupBox3", "centralwidget", {344, 249 + Growth(), 273, 33});
         row("Label19", "GroupBox3", {8, 16, -1, 0});
         row("Label20", "GroupBox3", {144, 16, -1, 0});
-
-        // Each team's controls by their names in the form, row by row. Each
-        // list is as long as its row has controls: one short does not compile.
-        struct TPanel {
-            const char* Panel;
-            std::array<const char*, TeamRows> Labels;
-            const char* Name;
-            std::array<const char*, StarsPerRow> Stars;
-            const char* Venue;
-            std::array<const char*, ResultLists> Results;
-            std::array<const char*, NumericRows> Numeric;
-        };
-        const std::array<TPanel, 2> panels{{
-            {"GroupBox1",
-             std::to_array({"Label1", "Label2", "Label3", "Label4", "Label6", "Label7", "Label8", "Label17"}), "Edit1",
-             std::to_array({"PaintBox1", "PaintBox2", "PaintBox3", "PaintBox4", "PaintBox5"}), "ComboBox1",
-             std::to_array({"ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox6"}),
-             std::to_array({"Edit2", "Edit3", "Edit4", "Edit9"})},
-            {"GroupBox2",
-             std::to_array({"Label9", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label18"}),
-             "Edit5", std::to_array({"PaintBox6", "PaintBox7", "PaintBox8", "PaintBox9", "PaintBox10"}), "ComboBox7",
-             std::to_array({"ComboBox8", "ComboBox9", "ComboBox10", "ComboBox11", "ComboBox12"}),
-             std::to_array({"Edit6", "Edit7", "Edit8", "Edit10"})},
-        }};
-        constexpr auto labelTops = std::to_array({20, 46, 72, 98, 130, 156, 182, 208});
-        static_assert(labelTops.size() == TeamRows);
-        for (const TPanel& p : panels) {
-            for (std::size_t i = 0; i < TeamRows; ++i) row(p.Labels[i], p.Panel, {7, labelTops[i], -1, 0});
-            row(p.Name, p.Panel, {232, 13, 113, 21});
-            for (std::size_t i = 0; i < StarsPerRow; ++i)
-                row(p.Stars[i], p.Panel, {232 + 24 * static_cast<int>(i), 40, 18, 18});
-            row(p.Venue, p.Panel, {232, 65, 113, 21});
-            for (std::size_t i = 0; i < ResultLists; ++i)
-                row(p.Results[i], p.Panel, {156 + 39 * static_cast<int>(i), 98, 33, 21});
-            for (std::size_t i = 0; i < NumericRows; ++i)
-                row(p.Numeric[i], p.Panel, {306, 124 + 26 * static_cast<int>(i), 39, 21});
-        }
     }
     void controlSitsWhereDesigned()
     {
@@ -118,14 +98,55 @@ private slots:
         QFETCH(QRect, geometry);
         auto* control = Window().findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
         auto* area = Window().findChild<QWidget*>(within);
-        QVERIFY(control && area && area->isAncestorOf(control));
-        // A star sits in its row, which sits in the panel.
-        QCOMPARE(control->mapTo(area, QPoint()), geometry.topLeft());
-        if (geometry.width() == -1) {
-            QCOMPARE(control->size(), control->sizeHint());
-        } else {
-            QCOMPARE(control->size(), geometry.size());
+        QVERIFY(SitsAt(control, area, geometry));
+    }
+
+    // Each team's rows, by the description's controls: a row added to the
+    // form is placed by the same rule as the others.
+    void teamRowsSitWhereDesigned()
+    {
+        for (const TTeamControls& team : Controls().Teams) {
+            constexpr auto chosenRowTops = std::to_array({20, 46, 72, 98});
+            for (std::size_t i = 0; i < TeamRows; ++i) {
+                const int top = i < chosenRowTops.size() ? chosenRowTops.at(i)
+                                                         : 130 + 26 * static_cast<int>(i - kickora::FirstNumericField);
+                QVERIFY(SitsAt(team.RowLabels.at(i), team.Panel, {7, top, -1, 0}));
+            }
+            QVERIFY(SitsAt(team.Name, team.Panel, {232, 13, 113, 21}));
+            for (std::size_t i = 0; i < StarsPerRow; ++i)
+                QVERIFY(SitsAt(team.Stars.at(i), team.Panel, {232 + 24 * static_cast<int>(i), 40, 18, 18}));
+            QVERIFY(SitsAt(team.Venue, team.Panel, {232, 65, 113, 21}));
+            for (std::size_t i = 0; i < ResultLists; ++i)
+                QVERIFY(SitsAt(team.Results.at(i), team.Panel, {156 + 39 * static_cast<int>(i), 98, 33, 21}));
+            for (std::size_t i = 0; i < NumericRows; ++i)
+                QVERIFY(SitsAt(team.Numeric.at(i), team.Panel, {306, 124 + 26 * static_cast<int>(i), 39, 21}));
         }
+    }
+
+    // The rows' controls are the form's, by their names there.
+    void teamRowsAreTheFormsControls()
+    {
+        const auto names = [](const auto& controls) {
+            QStringList list;
+            for (const QObject* control : controls) list << control->objectName();
+            return list.join(' ');
+        };
+        // The first rows' labels and numeric fields; those of rows added later
+        // are the form's by the description's build.
+        const auto startsWith = [](const QString& all, const char* first) {
+            return all.startsWith(QString::fromLatin1(first));
+        };
+        QVERIFY(startsWith(names(Team(1).RowLabels), "Label1 Label2 Label3 Label4 Label6 Label7 Label8 Label17"));
+        QVERIFY(startsWith(names(Team(2).RowLabels), "Label9 Label11 Label12 Label13 Label14 Label15 Label16 Label18"));
+        QVERIFY(startsWith(names(Team(1).Numeric), "Edit2 Edit3 Edit4 Edit9"));
+        QVERIFY(startsWith(names(Team(2).Numeric), "Edit6 Edit7 Edit8 Edit10"));
+        QCOMPARE(names(std::array{Team(1).Name, Team(2).Name}), QStringLiteral("Edit1 Edit5"));
+        QCOMPARE(names(Team(1).Stars), QStringLiteral("PaintBox1 PaintBox2 PaintBox3 PaintBox4 PaintBox5"));
+        QCOMPARE(names(Team(2).Stars), QStringLiteral("PaintBox6 PaintBox7 PaintBox8 PaintBox9 PaintBox10"));
+        QCOMPARE(names(std::array{Team(1).Venue, Team(2).Venue}), QStringLiteral("ComboBox1 ComboBox7"));
+        QCOMPARE(names(Team(1).Results), QStringLiteral("ComboBox2 ComboBox3 ComboBox4 ComboBox5 ComboBox6"));
+        QCOMPARE(names(Team(2).Results), QStringLiteral("ComboBox8 ComboBox9 ComboBox10 ComboBox11 ComboBox12"));
+        QCOMPARE(names(std::array{Team(1).Panel, Team(2).Panel}), QStringLiteral("GroupBox1 GroupBox2"));
     }
 
     // Whatever the font and the scale, a row label ends before the first
@@ -166,12 +187,12 @@ private slots:
     {
         QWidget* client = Window().centralWidget();
         QCOMPARE(client->objectName(), QStringLiteral("centralwidget"));
-        QCOMPARE(client->size(), QSize(748, 290));
+        QCOMPARE(client->size(), QSize(748, 290 + Growth()));
         QStatusBar* statusBar = Controls().StatusBar;
         QCOMPARE(Window().statusBar(), statusBar);
-        QCOMPARE(statusBar->geometry().translated(0, -client->y()), QRect(0, 290, 748, 19));
+        QCOMPARE(statusBar->geometry().translated(0, -client->y()), QRect(0, 290 + Growth(), 748, 19));
         QCOMPARE(statusBar->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(Window().size(), QSize(748, client->y() + 309));
+        QCOMPARE(Window().size(), QSize(748, client->y() + 309 + Growth()));
         QVERIFY(NearlyEqual(Window().frameGeometry().center(), ScreenCentre(Window())));
     }
 
@@ -197,10 +218,15 @@ private slots:
         // Team 1's name, its star row (where it is on screen), its lists and
         // fields top to bottom, the button, then team 2's the same way; from
         // the last field Tab comes back to the first.
-        const QString expected = QStringLiteral(
-            "Edit1 StarRow1 ComboBox1 ComboBox2 ComboBox3 ComboBox4 ComboBox5 ComboBox6 Edit2 Edit3 Edit4 Edit9 "
-            "Button1 Edit5 StarRow2 ComboBox7 ComboBox8 ComboBox9 ComboBox10 ComboBox11 ComboBox12 Edit6 Edit7 Edit8 "
-            "Edit10 Edit1");
+        const auto numericFields = [this](int team) {
+            QString names;
+            for (const QLineEdit* field : Team(team).Numeric) names += field->objectName() + ' ';
+            return names;
+        };
+        const QString expected =
+            "Edit1 StarRow1 ComboBox1 ComboBox2 ComboBox3 ComboBox4 ComboBox5 ComboBox6 " + numericFields(1) +
+            "Button1 Edit5 StarRow2 ComboBox7 ComboBox8 ComboBox9 ComboBox10 ComboBox11 ComboBox12 " +
+            numericFields(2) + "Edit1";
         const std::vector<QWidget*> chain = Controls().TabChain();
         Team(1).Name->setFocus();
         QStringList visited;
