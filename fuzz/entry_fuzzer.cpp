@@ -31,15 +31,7 @@ bool IsHexadecimal(std::string_view text) { return text.find_first_of("$xX") != 
 
 bool IsNumericTextOf(const TTeamEntry& team, const std::string& text)
 {
-    const auto texts = team.NumericTexts();
-    return std::any_of(texts.begin(), texts.end(), [&](const std::string* numeric) { return *numeric == text; });
-}
-
-// The texts the scoring reads as decimals (the rest days it reads as integers).
-std::array<const std::string*, 6> DecimalTexts(const TMatchEntry& entry)
-{
-    return {&entry.Team1.TableSizeText, &entry.Team2.TableSizeText, &entry.Team1.PlaceText,
-            &entry.Team2.PlaceText,     &entry.Team1.AbsentText,    &entry.Team2.AbsentText};
+    return std::ranges::find(team.NumericTexts, text) != team.NumericTexts.end();
 }
 
 void RequireResultText(const TNamedText& text, const std::string& name, double share, std::string_view separator)
@@ -98,11 +90,11 @@ void CheckAccepted(const TAcceptedEntry& accepted, std::string_view separator)
                 error->Text);
         Require(IsHexadecimal(error->Text) && !ReadDecimal(error->Text), "the scoring fails only on a hexadecimal text",
                 error->Text);
-        const auto texts = DecimalTexts(entry);
+        const auto texts = scoring::DecimalTexts(entry);
         Require(std::any_of(texts.begin(), texts.end(), [&](const std::string* text) { return *text == error->Text; }),
                 "the failing text is one the scoring reads as a decimal", error->Text);
     } else {
-        for (const std::string* text : DecimalTexts(entry))
+        for (const std::string* text : scoring::DecimalTexts(entry))
             Require(!IsHexadecimal(*text), "a hexadecimal text never reaches the result", *text);
         RequirePrediction(std::get<TPrediction>(result), entry, separator);
     }
