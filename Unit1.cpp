@@ -236,7 +236,7 @@ void TForm1::ShowPrediction(const kickora::TPrediction& prediction)
 
 void TForm1::N2Click()
 {
-    // The fields in the order of their numbers, Edit1 to Edit10, each name
+    // The fields in the order of their numbers, Edit1 first, each name
     // back to its team's start name: emptying Edit3 empties Edit7 too, before
     // Edit7's own turn.
     for (QLineEdit* field : controls_.Edits) {

@@ -42,7 +42,7 @@ inline constexpr std::size_t NumericRows = kickora::NumericFields;
 inline constexpr auto NumericTeamRows = kickora::NumericTeamFields;
 inline constexpr std::size_t StarsPerRow = 5;
 inline constexpr std::size_t ResultLists = 5;
-inline constexpr std::size_t EditCount = 2 * (1 + NumericRows);  // Edit1..Edit10
+inline constexpr std::size_t EditCount = 2 * (1 + NumericRows);  // the panels' fields
 inline constexpr std::size_t ListCount = 2 * (1 + ResultLists);  // ComboBox1..ComboBox12
 inline constexpr std::size_t StarBoxCount = 2 * StarsPerRow;     // PaintBox1..PaintBox10
 
@@ -82,7 +82,7 @@ struct TMainWindowControls {
     QAction* Help = nullptr;
     QAction* About = nullptr;
     // The fields, lists and star boxes of both panels in the order of the
-    // numbers in their names, Edit1 to Edit10 and so on: the order in which
+    // numbers in their names, Edit1, Edit2 and so on: the order in which
     // the reset command goes through them.
     std::array<QLineEdit*, EditCount> Edits{};
     std::array<QComboBox*, ListCount> Lists{};
