@@ -14,8 +14,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/model.h"
-
 namespace kickora {
 
 inline constexpr int NoChoice = -1;
@@ -26,8 +24,29 @@ enum TVenue : int { VenueHome = 0, VenueAway = 1, VenueNeutral = 2 };
 // Choice indices of the five result lists.
 enum TMatchResult : int { ResultWon = 0, ResultDrawn = 1, ResultLost = 2 };
 
-// A team's numeric texts in the order of their rows (model.h's
-// NumericTeamFields). Written out, it takes one text for each field or none,
+// A team's fields, top to bottom as its panel shows them; the numeric ones
+// last, from Place to LastTeamField. Each has its row in the model's table,
+// model.h's TeamFields, which says how it is read, checked and weighed; this
+// header holds only what the window needs, so that a changed weight or limit
+// rebuilds the core and the tests alone.
+enum class TTeamField { Name, Class, Venue, LastFive, Place, TableSize, Absent, RestDays };
+inline constexpr TTeamField LastTeamField = TTeamField::RestDays;
+
+inline constexpr std::size_t TeamFieldCount = static_cast<std::size_t>(LastTeamField) + 1;
+inline constexpr std::size_t FirstNumericField = static_cast<std::size_t>(TTeamField::Place);
+inline constexpr std::size_t NumericFields = TeamFieldCount - FirstNumericField;
+
+// The numeric fields in the order of their rows.
+inline constexpr auto NumericTeamFields = [] {
+    std::array<TTeamField, NumericFields> fields{};
+    for (std::size_t i = 0; i < NumericFields; ++i) fields[i] = static_cast<TTeamField>(FirstNumericField + i);
+    return fields;
+}();
+
+// A numeric field's place among a team's numeric texts.
+constexpr std::size_t NumericIndex(TTeamField field) { return static_cast<std::size_t>(field) - FirstNumericField; }
+
+// A team's numeric texts in the order of their rows. Written out, it takes one text for each field or none,
 // so that a list one text short does not compile.
 struct TNumericTexts : std::array<std::string, NumericFields> {
     TNumericTexts() = default;

@@ -4,7 +4,8 @@
 #pragma once
 
 // The model, each number named once: a team's fields in one table (how each
-// is read, its limits, where its check stands, its weight), the weights,
+// is read, its limits, where its check stands, its weight; the fields
+// themselves are match_entry.h's TTeamField), the weights,
 // bonuses and penalties of the strength score and the limits of the
 // acceptance check. The entry (match_entry.h), the check
 // (acceptance_check.cpp) and the scoring (scoring.h) take them from here, and
@@ -24,6 +25,8 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "core/match_entry.h"
 
 namespace kickora::model {
 
@@ -89,10 +92,6 @@ inline constexpr std::int32_t MinRestDays = 1;
 }  // namespace kickora::model
 
 namespace kickora {
-
-// A team's fields, top to bottom as its panel shows them. The numeric fields
-// come last.
-enum class TTeamField { Name, Class, Venue, LastFive, Place, TableSize, Absent, RestDays };
 
 enum class TReading {
     FreeText,  // the name: any text but an empty one
@@ -173,21 +172,6 @@ inline constexpr auto TeamFields = std::to_array<TTeamFieldRow>({
 
 constexpr const TTeamFieldRow& TeamField(TTeamField field) { return TeamFields.at(static_cast<std::size_t>(field)); }
 
-inline constexpr std::size_t TeamFieldCount = TeamFields.size();
-inline constexpr std::size_t FirstNumericField = [] {
-    std::size_t first = 0;
-    while (first < TeamFields.size() && TeamFields[first].Reading != TReading::Integer) ++first;
-    return first;
-}();
-inline constexpr std::size_t NumericFields = TeamFieldCount - FirstNumericField;
-
-// The numeric fields in the order of their rows.
-inline constexpr auto NumericTeamFields = [] {
-    std::array<TTeamField, NumericFields> fields{};
-    for (std::size_t i = 0; i < NumericFields; ++i) fields[i] = TeamFields[FirstNumericField + i].Field;
-    return fields;
-}();
-
 // The fields with a weight, in the order of their rows and of their steps in
 // the score.
 inline constexpr std::size_t WeightedFields = [] {
@@ -203,9 +187,8 @@ inline constexpr auto WeightedTeamFields = [] {
     return fields;
 }();
 
-// A numeric field's place among a team's numeric texts.
-constexpr std::size_t NumericIndex(TTeamField field) { return static_cast<std::size_t>(field) - FirstNumericField; }
-
+static_assert(TeamFields.size() == TeamFieldCount,
+              "TeamFields: one row for each field of TTeamField, from Name to LastTeamField (match_entry.h)");
 static_assert(
     [] {
         for (std::size_t i = 0; i < TeamFields.size(); ++i) {
@@ -219,6 +202,6 @@ static_assert(
         }
         return true;
     }(),
-    "TeamFields: one row per field in the order of TTeamField, the numeric fields last and bounded");
+    "TeamFields: the rows in the order of TTeamField, the numeric fields read as integers and bounded");
 
 }  // namespace kickora

@@ -3,6 +3,8 @@
 
 #include "fuzz/entry_input.h"
 
+#include "core/model.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
