@@ -101,7 +101,6 @@ TForm1::TForm1(QWidget* parent)
 
     ApplyFonts();
     for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
-    ui->GroupBox3->PlaceLines();
 
     // The form fixes the client area's size and the status bar's height. The
     // window's layout gives the menu bar its height for the width, which the
@@ -118,6 +117,9 @@ TForm1::TForm1(QWidget* parent)
     SelectQuietlyAsFocusMoves(*this);
     UseWindowsKeys();
     FormCreate();
+    // Placed once they show nothing: sized to their design captions, the
+    // lines would lay those out again for their new margins.
+    ui->GroupBox3->PlaceLines();
 }
 
 TForm1::~TForm1() = default;

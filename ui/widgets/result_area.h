@@ -3,13 +3,7 @@
 
 #pragma once
 
-#include <optional>
-
 #include <QGroupBox>
-#include <QSize>
-#include <QString>
-
-class QLabel;
 
 // The result area: a group box holding the two result lines. The lines sit
 // where the form puts them (8, 16 and 144, 16), under the frame where the
@@ -17,11 +11,14 @@ class QLabel;
 // the frame lower, as Fusion does a caption's height down, would draw it
 // across their text: there each line's text moves down within the line, by
 // a margin above it, just far enough to clear the frame's top line at the
-// screen's resolution, and nothing else moves. The lines themselves keep
-// their places: a screen reader's review reads a line together with the
-// compute button beside it only while their middles lie within 5 pixels.
-// The margins are set again as the box shows and whenever its style or font
-// changes.
+// screen's resolution, and nothing else moves. Where that line runs comes
+// from the style's geometry of the box and its frame width, how high the
+// text's letters reach from the font's metrics, both worked out in device
+// pixels as painting rounds them. The lines themselves keep their places: a
+// screen reader's review reads a line together with the compute button
+// beside it only while their middles lie within 5 pixels. The margins are
+// set again as the box shows (the screen, and with it the scale, may have
+// changed) and whenever its style or font changes.
 class TResultArea : public QGroupBox {
     Q_OBJECT
 public:
@@ -35,18 +32,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct TDrawnWith {
-        QString Style;
-        QString Font;
-        qreal Scale;
-        QSize Size;
-        friend bool operator==(const TDrawnWith&, const TDrawnWith&) = default;
-    };
-
-    // The first device row below the frame's top line; 0 where none is drawn.
-    int FirstRowBelowFrameLine();
-    // How far `line`'s text goes down for row `clearRow` to stay free.
-    int ShiftToClear(const QLabel& line, int clearRow);
-
-    std::optional<TDrawnWith> placedFor_;  // what the lines were last placed for
+    // The first device row below the frame's top line.
+    int FirstRowBelowFrameLine() const;
 };
