@@ -34,6 +34,7 @@ public:
     explicit TFakeFonts(TFaces faces) : faces_(std::move(faces)) {}
     bool Has(const QString& family) const override { return faces_.contains(family); }
     bool WritesCyrillic(const QString& family) const override { return faces_.at(family).Cyrillic; }
+    bool IsScalable(const QString& family) const override { return faces_.at(family).BitmapSizes.isEmpty(); }
     int DrawnPixelSize(const QString& family, int pixels) const override
     {
         const QList<int>& sizes = faces_.at(family).BitmapSizes;

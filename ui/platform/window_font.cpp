@@ -37,6 +37,7 @@ public:
     {
         return QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic);
     }
+    bool IsScalable(const QString& family) const override { return QFontDatabase::isSmoothlyScalable(family); }
     int DrawnPixelSize(const QString& family, int pixels) const override
     {
         QFont font(family);
@@ -49,8 +50,11 @@ public:
 
 std::optional<QString> FirstFittingFamily(const TInstalledFonts& installed)
 {
+    // A scalable family draws every size; asking for each would load a face
+    // per size, which start-up would otherwise not need for the dialogs'.
     const auto drawsEverySize = [&](const QString& family) {
-        return std::ranges::all_of(std::initializer_list<int>{WindowFontPixels, DialogFontPixels, LargeFontPixels},
+        return installed.IsScalable(family) ||
+               std::ranges::all_of(std::initializer_list<int>{WindowFontPixels, DialogFontPixels, LargeFontPixels},
                                    [&](int pixels) { return installed.DrawnPixelSize(family, pixels) == pixels; });
     };
     for (const QString& family : Candidates())

@@ -21,6 +21,8 @@ public:
     virtual ~TInstalledFonts() = default;
     virtual bool Has(const QString& family) const = 0;
     virtual bool WritesCyrillic(const QString& family) const = 0;
+    // Whether `family`'s outlines draw it at any size.
+    virtual bool IsScalable(const QString& family) const = 0;
     // The pixel size text of `family` asked for at `pixels` is drawn at.
     virtual int DrawnPixelSize(const QString& family, int pixels) const = 0;
 };
