@@ -46,11 +46,15 @@ inline constexpr auto NumericTeamFields = [] {
 // A numeric field's place among a team's numeric texts.
 constexpr std::size_t NumericIndex(TTeamField field) { return static_cast<std::size_t>(field) - FirstNumericField; }
 
-// A team's numeric texts in the order of their rows. Written out, it takes one text for each field or none,
-// so that a list one text short does not compile.
+// A team's numeric texts in the order of their rows. Written out, it takes
+// one text for each field or none, so that a list one text short does not
+// compile.
 struct TNumericTexts : std::array<std::string, NumericFields> {
     TNumericTexts() = default;
-    // Implicit, so that a braced list of texts makes one.
+    // Implicit, so that a braced list of texts makes one. Constrained by
+    // enable_if: clang-format 14 and 19 lay a requires clause out
+    // differently, and the layout check runs both.
+    // NOLINTNEXTLINE(modernize-use-constraints)
     template <class... TTexts, class = std::enable_if_t<sizeof...(TTexts) == NumericFields>>
     TNumericTexts(TTexts&&... texts)
         : std::array<std::string, NumericFields>{std::string(std::forward<TTexts>(texts))...}
