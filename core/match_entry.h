@@ -77,8 +77,6 @@ struct TTeamEntry {
 struct TMatchEntry {
     TTeamEntry Team1;
     TTeamEntry Team2;
-
-    const TTeamEntry& Team(int team) const { return team == 1 ? Team1 : Team2; }
 };
 
 }  // namespace kickora

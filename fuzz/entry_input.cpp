@@ -3,14 +3,14 @@
 
 #include "fuzz/entry_input.h"
 
-#include "core/model.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstring>
 #include <map>
 #include <utility>
+
+#include "core/model.h"
 
 namespace kickora::fuzz {
 namespace {
